@@ -1,0 +1,14 @@
+# minibox_library(NAME DEPS...): a static library of every .cpp in the calling folder,
+# named minibox_NAME, with src/ as its include root.
+function(minibox_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    add_library(minibox_${name} INTERFACE)
+    target_include_directories(minibox_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(minibox_${name} INTERFACE ${ARGN})
+    return()
+  endif()
+  add_library(minibox_${name} STATIC ${sources})
+  target_include_directories(minibox_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(minibox_${name} PUBLIC ${ARGN} PRIVATE minibox_warnings)
+endfunction()

@@ -1,0 +1,11 @@
+# Warning set for our own targets. MINIBOX_WERROR turns them into errors (CI builds).
+add_library(minibox_warnings INTERFACE)
+target_compile_options(minibox_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+  -Wno-missing-field-initializers)
+if(MINIBOX_WERROR)
+  target_compile_options(minibox_warnings INTERFACE -Werror)
+endif()
+if(MINIBOX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

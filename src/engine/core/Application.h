@@ -1,0 +1,27 @@
+#pragma once
+// Application: the program's pause, resume and quit, its product name and opening web addresses.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+    /// Asks the program to quit at the end of the frame (the runner's loop checks it).
+    static void Quit();
+    static bool IsQuitRequested();
+    static void ClearQuitRequest();
+
+    /// Sends OnApplicationPause(paused) to every active component; repeated values are ignored.
+    static void SetPaused(bool paused);
+    static bool isPaused();
+
+    static const std::string& productName();
+    static void SetProductName(std::string name);
+
+    /// Opens a web address through the platform handler (the desktop opens the browser).
+    static void OpenURL(const std::string& url);
+    static void SetOpenUrlHandler(std::function<void(const std::string&)> handler);
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/core/MessageQueue.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct QueueState {
+    std::mutex mutex;
+    std::vector<HostMessage> queue;
+    Event<const HostMessage&> delivered;
+};
+QueueState& S() {
+    static QueueState state;
+    return state;
+}
+
+void Deliver(const HostMessage& message) {
+    GameObject* target = GameObject::Find(message.objectName);
+    if (target == nullptr) {
+        Log::Warning("SendMessage: no active object named '{}' for '{}'", message.objectName, message.method);
+        return;
+    }
+    S().delivered.Invoke(message);
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : target->components()) {
+        receivers.emplace_back(c.get());
+    }
+    bool handled = false;
+    for (auto& ref : receivers) {
+        if (Component* c = ref.Get()) {
+            handled = c->ReceiveMessage(message.method, message.arg) || handled;
+        }
+    }
+    if (!handled) {
+        Log::Warning("SendMessage: '{}' has no receiver for '{}'", message.objectName, message.method);
+    }
+}
+} // namespace
+
+void MessageQueue::Post(std::string objectName, std::string method, std::string arg) {
+    std::lock_guard lock(S().mutex);
+    S().queue.push_back({std::move(objectName), std::move(method), std::move(arg)});
+}
+
+void MessageQueue::DeliverPending() {
+    std::vector<HostMessage> batch;
+    {
+        std::lock_guard lock(S().mutex);
+        batch.swap(S().queue);
+    }
+    for (const auto& message : batch) {
+        Deliver(message);
+    }
+}
+
+Event<const HostMessage&>& MessageQueue::Delivered() { return S().delivered; }
+
+std::size_t MessageQueue::PendingCount() {
+    std::lock_guard lock(S().mutex);
+    return S().queue.size();
+}
+
+void MessageQueue::Clear() {
+    std::lock_guard lock(S().mutex);
+    S().queue.clear();
+}
+
+} // namespace engine

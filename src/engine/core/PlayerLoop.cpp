@@ -1,0 +1,244 @@
+#include "engine/core/PlayerLoop.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/Log.h"
+#include "engine/core/MessageQueue.h"
+#include "engine/core/ObjectLifecycle.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct System {
+    std::string name;
+    std::function<void()> fn;
+};
+struct LoopState {
+    // Every awoken component in creation order; a freed one leaves a null until the next compaction, so
+    // the frame loops may run while callbacks add and remove components.
+    std::vector<Component*> behaviours;
+    std::vector<ObjectId> startQueue;
+    std::array<std::vector<System>, 6> systems;
+    double fixedAccumulator = 0;
+    bool needsCompaction = false;
+};
+LoopState& S() {
+    static LoopState state;
+    return state;
+}
+
+// At most this many fixed steps per frame; a longer stall is dropped rather than spiralling.
+constexpr int MAX_FIXED_STEPS_PER_FRAME = 17;
+
+void RunSystems(EPlayerLoopPhase phase) {
+    // A copy, so a system may install or remove systems.
+    const auto systems = S().systems[static_cast<std::size_t>(phase)];
+    for (const auto& system : systems) {
+        try {
+            system.fn();
+        } catch (const std::exception& e) {
+            Log::Error("System '{}' threw: {}", system.name, e.what());
+        }
+    }
+}
+
+void LogCallbackException(Component& c, const char* callback, const char* what) {
+    Log::Error("{}.{} on '{}' threw: {}", TypeName(typeid(c)), callback, c.gameObject().name(), what);
+}
+} // namespace
+
+template <class F> void PlayerLoop::Dispatch(const char* callback, F&& call) {
+    auto& list = S().behaviours;
+    // Components added during the pass wait for the next one; freed ones are null and skipped.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c == nullptr || !c->updateReady_) {
+            continue;
+        }
+        try {
+            call(*c);
+        } catch (const std::exception& e) {
+            LogCallbackException(*c, callback, e.what());
+        } catch (...) {
+            LogCallbackException(*c, callback, "unknown exception");
+        }
+    }
+}
+
+void PlayerLoop::AddSystem(EPlayerLoopPhase phase, std::string name, std::function<void()> fn) {
+    auto& list = S().systems[static_cast<std::size_t>(phase)];
+    for (auto& system : list) {
+        if (system.name == name) {
+            system.fn = std::move(fn);
+            return;
+        }
+    }
+    list.push_back({std::move(name), std::move(fn)});
+}
+
+void PlayerLoop::RemoveSystem(const std::string& name) {
+    for (auto& list : S().systems) {
+        std::erase_if(list, [&](const System& s) { return s.name == name; });
+    }
+}
+
+bool PlayerLoop::HasSystem(const std::string& name) {
+    for (const auto& list : S().systems) {
+        for (const auto& system : list) {
+            if (system.name == name) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void PlayerLoop::Register(Component& c) {
+    auto& list = S().behaviours;
+    c.loopIndex_ = list.size();
+    list.push_back(&c);
+}
+
+void PlayerLoop::Unregister(Component& c) {
+    auto& s = S();
+    if (c.loopIndex_ < s.behaviours.size() && s.behaviours[c.loopIndex_] == &c) {
+        s.behaviours[c.loopIndex_] = nullptr;
+        s.needsCompaction = true;
+    }
+    c.loopIndex_ = SIZE_MAX;
+}
+
+void PlayerLoop::QueueStart(Component& c) {
+    if (!c.inStartQueue_) {
+        c.inStartQueue_ = true;
+        S().startQueue.push_back(c.GetInstanceId());
+    }
+}
+
+void PlayerLoop::RunStarts() {
+    auto& s = S();
+    // Start may enable other components; they join this pass.
+    for (std::size_t i = 0; i < s.startQueue.size(); ++i) {
+        auto* c = static_cast<Component*>(Object::Resolve(s.startQueue[i]));
+        if (c == nullptr) {
+            continue;
+        }
+        if (!c->enabledState_) {
+            continue; // stays unstarted; OnEnable queues it again
+        }
+        c->inStartQueue_ = false;
+        if (c->started_) {
+            continue;
+        }
+        c->started_ = true;
+        ObjectLifecycle::SafeCall(*c, "Start", [c] { c->Start(); });
+        c->updateReady_ = c->enabledState_ && c->started_;
+    }
+    for (auto id : s.startQueue) {
+        if (auto* c = static_cast<Component*>(Object::Resolve(id))) {
+            c->inStartQueue_ = false;
+        }
+    }
+    s.startQueue.clear();
+}
+
+void PlayerLoop::RunFixedSteps() {
+    auto& s = S();
+    s.fixedAccumulator += Time::deltaTime();
+    int steps = 0;
+    const double step = Time::fixedDeltaTime();
+    while (s.fixedAccumulator + 1e-7 >= step && steps < MAX_FIXED_STEPS_PER_FRAME) {
+        s.fixedAccumulator -= step;
+        ++steps;
+        Time::BeginFixedStep();
+        Dispatch("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        RunSystems(EPlayerLoopPhase::FixedStep);
+        CoroutineScheduler::RunFixedStepPhase();
+        Time::EndFixedStep();
+    }
+    if (steps == MAX_FIXED_STEPS_PER_FRAME) {
+        s.fixedAccumulator = 0;
+    }
+}
+
+void PlayerLoop::Compact() {
+    auto& s = S();
+    if (!s.needsCompaction) {
+        return;
+    }
+    std::erase(s.behaviours, nullptr);
+    for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
+        s.behaviours[i]->loopIndex_ = i;
+    }
+    s.needsCompaction = false;
+}
+
+void PlayerLoop::RunFrame(float realDt) {
+    MessageQueue::DeliverPending();
+    Time::BeginFrame(realDt);
+    RunFixedSteps();
+    RunSystems(EPlayerLoopPhase::Input);
+    RunStarts();
+    Dispatch("Update", [](Component& c) { c.Update(); });
+    CoroutineScheduler::RunFramePhase();
+    InvokeScheduler::Run();
+    RunSystems(EPlayerLoopPhase::Tweens);
+    RunSystems(EPlayerLoopPhase::Animation);
+    Dispatch("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    RunSystems(EPlayerLoopPhase::Render);
+    CoroutineScheduler::RunEndOfFramePhase();
+    RunSystems(EPlayerLoopPhase::EndOfFrame);
+    ObjectLifecycle::FlushDestroyed();
+    SceneManager::ProcessPendingLoad();
+    Compact();
+    Time::EndFrame();
+}
+
+void PlayerLoop::Shutdown() {
+    // Games save here: every live component hears the quit before anything is torn down.
+    auto& list = S().behaviours;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c != nullptr && !c->IsDestroyed() && c->awoken_) {
+            ObjectLifecycle::SafeCall(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+        }
+    }
+    SceneManager::UnloadAll();
+    Compact();
+}
+
+void PlayerLoop::Reset() {
+    SceneManager::UnloadAll();
+    ObjectLifecycle::Reset();
+    CoroutineScheduler::Clear();
+    InvokeScheduler::Clear();
+    MessageQueue::Clear();
+    auto& s = S();
+    s.startQueue.clear();
+    s.fixedAccumulator = 0;
+    Compact();
+    Time::Reset();
+    Application::ClearQuitRequest();
+}
+
+std::size_t PlayerLoop::BehaviourCount() {
+    std::size_t n = 0;
+    for (Component* c : S().behaviours) {
+        n += c != nullptr ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace engine

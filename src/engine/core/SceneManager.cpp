@@ -1,0 +1,155 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectLifecycle.h"
+#include "engine/core/Scene.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+namespace {
+struct SceneState {
+    std::vector<SceneEntry> buildList;
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent;
+    std::optional<int> pending;
+    Event<Scene&> loaded;
+};
+SceneState& S() {
+    static SceneState state;
+    return state;
+}
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) {
+        CollectSubtree(child->gameObject(), out);
+    }
+}
+} // namespace
+
+void SceneManager::SetBuildList(std::vector<SceneEntry> entries) { S().buildList = std::move(entries); }
+const std::vector<SceneEntry>& SceneManager::BuildList() { return S().buildList; }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().buildList.size()); }
+
+int SceneManager::BuildIndexOf(std::string_view name) {
+    const auto& list = S().buildList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+    const int index = BuildIndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene '{}' couldn't be loaded because it is not in the build list", name);
+        return false;
+    }
+    return LoadScene(index);
+}
+
+bool SceneManager::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Log::Error("Scene with build index {} couldn't be loaded: the build list has {} scenes", buildIndex,
+                   sceneCountInBuildSettings());
+        return false;
+    }
+    S().pending = buildIndex;
+    return true;
+}
+
+bool SceneManager::HasPendingLoad() { return S().pending.has_value(); }
+
+bool SceneManager::LoadSceneNow(int buildIndex) {
+    auto& s = S();
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Log::Error("Scene with build index {} couldn't be loaded: the build list has {} scenes", buildIndex,
+                   sceneCountInBuildSettings());
+        return false;
+    }
+    s.pending.reset();
+    if (s.active) {
+        ObjectLifecycle::DestroyAllIn(*s.active);
+        s.active.reset();
+    }
+    const SceneEntry& entry = s.buildList[static_cast<std::size_t>(buildIndex)];
+    s.active = std::make_unique<Scene>(entry.name, buildIndex);
+    {
+        BuildScope scope;
+        if (entry.build) {
+            try {
+                entry.build(*s.active);
+            } catch (const std::exception& e) {
+                Log::Error("Building scene '{}' failed: {}", entry.name, e.what());
+            }
+        }
+    }
+    s.loaded.Invoke(*s.active);
+    return true;
+}
+
+void SceneManager::ProcessPendingLoad() {
+    auto& s = S();
+    if (s.pending) {
+        const int index = *s.pending;
+        LoadSceneNow(index);
+    }
+}
+
+Scene* SceneManager::GetActiveScene() { return S().active.get(); }
+
+Scene& SceneManager::PersistentScene() {
+    auto& s = S();
+    if (!s.persistent) {
+        s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    }
+    return *s.persistent;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    std::vector<Scene*> scenes;
+    auto& s = S();
+    if (s.active) {
+        scenes.push_back(s.active.get());
+    }
+    if (s.persistent) {
+        scenes.push_back(s.persistent.get());
+    }
+    return scenes;
+}
+
+Event<Scene&>& SceneManager::SceneLoaded() { return S().loaded; }
+
+void SceneManager::UnloadAll() {
+    auto& s = S();
+    s.pending.reset();
+    if (s.active) {
+        ObjectLifecycle::DestroyAllIn(*s.active);
+        s.active.reset();
+    }
+    if (s.persistent) {
+        ObjectLifecycle::DestroyAllIn(*s.persistent);
+        s.persistent.reset();
+    }
+}
+
+void SceneManager::MoveSubtree(GameObject& object, Scene& target) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* go : subtree) {
+        if (go->scene_ == &target || go->scene_ == nullptr) {
+            continue;
+        }
+        target.Adopt(go->scene_->Release(go));
+    }
+}
+
+void SceneManager::MoveToPersistent(GameObject& root) { MoveSubtree(root, PersistentScene()); }
+
+} // namespace engine

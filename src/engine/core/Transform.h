@@ -1,0 +1,106 @@
+#pragma once
+// Transform: position, rotation and scale of a game object, and its place in the hierarchy.
+// Angles in the Euler API are degrees, applied z first, then x, then y. World values are cached and
+// recomputed lazily after any change to the object or an ancestor.
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class ESpace { Self, World };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    glm::vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& p);
+    glm::quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& q);
+    glm::vec3 localScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& s);
+    /// Local rotation as Euler angles in degrees, each in [0, 360).
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& p);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& q);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    /// The world scale, ignoring any skew a rotated parent may add.
+    glm::vec3 lossyScale() const;
+
+    /// Sets the local position and rotation together (one change notification).
+    void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+    const glm::mat4& LocalToWorld() const;
+    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::vec3 TransformPoint(const glm::vec3& p) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 TransformDirection(const glm::vec3& d) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
+    glm::vec3 right() const { return TransformDirection({1, 0, 0}); }
+    glm::vec3 up() const { return TransformDirection({0, 1, 0}); }
+    glm::vec3 forward() const { return TransformDirection({0, 0, 1}); }
+
+    void Translate(const glm::vec3& delta, ESpace space = ESpace::Self);
+    /// Rotates by Euler angles in degrees, in local or world axes.
+    void Rotate(const glm::vec3& degrees, ESpace space = ESpace::Self);
+
+    Transform* parent() const { return parent_; }
+    /// Moves this object under parent (nullptr: to the root of its scene). With worldPositionStays the
+    /// world position, rotation and scale are kept; otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    /// The child at index, or nullptr when out of range.
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    /// A descendant by a slash path of names ("Panel/Button"), active or not; nullptr when none.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    /// Moves this object after its siblings (drawn on top of them in UI).
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+
+    /// Increases whenever this transform or an ancestor changes; physics uses it to notice moves made by code.
+    std::uint64_t changeCount() const { return changeCount_; }
+
+protected:
+    /// Called after the parent changed (RectTransform recomputes its layout here).
+    virtual void OnParentChanged() {}
+    /// Called after any local value changed.
+    virtual void OnLocalChanged() {}
+    void MarkChanged();
+
+private:
+    friend class GameObject;
+    friend class ObjectLifecycle;
+    void DetachFromParent();
+
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldDirty_ = true;
+    std::uint64_t changeCount_ = 0;
+};
+
+/// Euler helpers (degrees; applied z, then x, then y).
+glm::quat QuatFromEuler(const glm::vec3& degrees);
+glm::vec3 EulerFromQuat(const glm::quat& q);
+
+} // namespace engine

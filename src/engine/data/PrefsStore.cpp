@@ -1,0 +1,412 @@
+#include "engine/data/PrefsStore.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <fmt/format.h>
+#include <limits>
+#include <system_error>
+
+// Sections: value helpers · opening and validation · moving a bad file aside · reads and writes.
+
+namespace engine {
+
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+// The schema. A value column without a declared type keeps what was bound (no affinity conversion);
+// `type` says how to read it back, so an int never turns into a float or a numeric string into a number.
+constexpr const char* SCHEMA_SQL =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+    " WITHOUT ROWID";
+constexpr const char* GET_SQL = "SELECT type, value FROM prefs WHERE key = ?1";
+constexpr const char* SET_SQL = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+constexpr const char* HAS_SQL = "SELECT 1 FROM prefs WHERE key = ?1";
+constexpr const char* DELETE_SQL = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* DELETE_ALL_SQL = "DELETE FROM prefs";
+constexpr const char* LIST_SQL = "SELECT key, type, value FROM prefs ORDER BY key";
+
+// Files SQLite keeps beside a database; they belong to it and move with it.
+constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-shm", "-journal"};
+
+// Runs `sql` to completion; collects the first column of each row into `rows` when given.
+int RunSql(sqlite3* db, const char* sql, std::vector<std::string>* rows = nullptr) {
+    SqliteStatement statement;
+    int rc = statement.Prepare(db, sql);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    while ((rc = statement.Step()) == SQLITE_ROW) {
+        if (rows != nullptr) {
+            rows->push_back(statement.ColumnText(0));
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+// Moves `path` and its companions to `path.corrupt-STAMP[-N]` (a name not taken yet); returns the new
+// name, or an empty path with `error` set. The companions keep their suffix, so the moved set still
+// opens as one database.
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error) {
+    const std::string base = path.string() + ".corrupt-" + UtcStamp();
+    std::filesystem::path target = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec) || ec; ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(path, target, ec);
+    if (ec) {
+        error = fmt::format("cannot move {} to {}: {}", path.string(), target.string(), ec.message());
+        return {};
+    }
+    for (const char* suffix : COMPANION_SUFFIXES) {
+        const auto companion = WithSuffix(path, suffix);
+        if (!std::filesystem::exists(companion, ec)) {
+            continue;
+        }
+        // A stale -wal left at the original path would be replayed into the fresh store, so a
+        // companion that cannot move is an error too.
+        std::filesystem::rename(companion, WithSuffix(target, suffix), ec);
+        if (ec) {
+            error = fmt::format("moved {} to {} but cannot move {}: {}", path.string(), target.string(),
+                                companion.string(), ec.message());
+            return {};
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+// --- value helpers ---------------------------------------------------------------------------------
+
+std::string_view PrefsTypeName(EPrefsType type) {
+    switch (type) {
+    case EPrefsType::Float:
+        return "float";
+    case EPrefsType::String:
+        return "string";
+    case EPrefsType::Int:
+        break;
+    }
+    return "int";
+}
+
+std::string PrefsValueText(const PrefsValue& value) {
+    if (const auto* i = std::get_if<int>(&value)) {
+        return std::to_string(*i);
+    }
+    if (const auto* f = std::get_if<float>(&value)) {
+        return fmt::format("{}", *f); // shortest text that parses back to the same float
+    }
+    return std::get<std::string>(value);
+}
+
+// --- opening and validation --------------------------------------------------------------------------
+
+bool PrefsStore::Open(const std::filesystem::path& requested) {
+    Close();
+    if (requested.empty()) {
+        Log::Error("PlayerPrefs: cannot open a preferences store without a file name");
+        return false;
+    }
+    std::error_code ec;
+    // An absolute name never reads as one of SQLite's special names (":memory:", "file:...").
+    std::filesystem::path path = std::filesystem::absolute(requested, ec);
+    if (ec) {
+        path = requested;
+    }
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (ec) {
+            Log::Error("PlayerPrefs: cannot create the folder {}: {}", path.parent_path().string(),
+                       ec.message());
+            return false;
+        }
+    }
+    OpenOutcome outcome = TryOpen(path.string(), false);
+    if (outcome.result == EOpenResult::NotAStore) {
+        Close();
+        std::string moveError;
+        const auto moved = MoveAside(path, moveError);
+        if (moved.empty()) {
+            Log::Error("PlayerPrefs: {} is not a valid preferences store ({}) and {}", path.string(),
+                       outcome.reason, moveError);
+            return false;
+        }
+        Log::Error("PlayerPrefs: {} is not a valid preferences store ({}); moved it to {} and started a "
+                   "fresh store",
+                   path.string(), outcome.reason, moved.string());
+        outcome = TryOpen(path.string(), false);
+    }
+    if (outcome.result != EOpenResult::Ok) {
+        Log::Error("PlayerPrefs: cannot open the preferences store {}: {}", path.string(), outcome.reason);
+        Close();
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
+void PrefsStore::OpenInMemory() {
+    Close();
+    const OpenOutcome outcome = TryOpen(":memory:", true);
+    if (outcome.result != EOpenResult::Ok) {
+        // Only an out-of-memory condition gets here; the store stays closed and every call is a no-op.
+        Log::Error("PlayerPrefs: cannot open an in-memory store: {}", outcome.reason);
+        Close();
+    }
+}
+
+void PrefsStore::Close() {
+    for (SqliteStatement* statement : {&get_, &set_, &has_, &delete_, &deleteAll_, &list_}) {
+        statement->Finalize();
+    }
+    if (db_ != nullptr) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    path_.clear();
+}
+
+PrefsStore::OpenOutcome PrefsStore::TryOpen(const std::string& target, bool inMemory) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        return Classify(rc, "open");
+    }
+    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+    OpenOutcome outcome = Configure(inMemory);
+    if (outcome.result == EOpenResult::Ok) {
+        outcome = PrepareStatements();
+    }
+    return outcome;
+}
+
+// Reads the whole file once (schema and quick_check) before anything is written, so a file that is
+// not a database, or a damaged one, is recognised while it is still exactly as it was found.
+PrefsStore::OpenOutcome PrefsStore::Configure(bool inMemory) {
+    if (const int rc = RunSql(db_, "SELECT count(*) FROM sqlite_schema"); rc != SQLITE_OK) {
+        return Classify(rc, "reading the schema");
+    }
+    std::vector<std::string> check;
+    if (const int rc = RunSql(db_, "PRAGMA quick_check", &check); rc != SQLITE_OK) {
+        return Classify(rc, "quick_check");
+    }
+    if (check.size() != 1 || check.front() != "ok") {
+        return {EOpenResult::NotAStore,
+                "quick_check: " + (check.empty() ? std::string("no answer") : check[0])};
+    }
+    if (!inMemory) {
+        std::vector<std::string> mode;
+        if (const int rc = RunSql(db_, "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) {
+            return Classify(rc, "setting WAL mode");
+        }
+        if (mode.empty() || mode.front() != "wal") {
+            // Still durable with a rollback journal and synchronous=FULL; only slower.
+            Log::Warning("PlayerPrefs: the file system of {} does not allow WAL mode; using journal mode {}",
+                         sqlite3_db_filename(db_, "main"), mode.empty() ? "?" : mode.front());
+        }
+    }
+    if (const int rc = RunSql(db_, "PRAGMA synchronous=FULL"); rc != SQLITE_OK) {
+        return Classify(rc, "setting synchronous=FULL");
+    }
+    if (const int rc = RunSql(db_, SCHEMA_SQL); rc != SQLITE_OK) {
+        return Classify(rc, "creating the table");
+    }
+    return {};
+}
+
+PrefsStore::OpenOutcome PrefsStore::PrepareStatements() {
+    const std::pair<SqliteStatement*, const char*> statements[] = {
+        {&get_, GET_SQL},
+        {&set_, SET_SQL},
+        {&has_, HAS_SQL},
+        {&delete_, DELETE_SQL},
+        {&deleteAll_, DELETE_ALL_SQL},
+        {&list_, LIST_SQL},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if (const int rc = statement->Prepare(db_, sql); rc != SQLITE_OK) {
+            // SQLITE_ERROR here means a `prefs` table of another shape: a database, but not our store.
+            OpenOutcome outcome = Classify(rc, "preparing statements");
+            if (rc == SQLITE_ERROR) {
+                outcome.result = EOpenResult::NotAStore;
+            }
+            return outcome;
+        }
+    }
+    return {};
+}
+
+// Damage and foreign files are NotAStore (moved aside); everything else (permissions, a folder at the
+// path, a lock held too long, a full disk) is Failed and leaves the file alone.
+PrefsStore::OpenOutcome PrefsStore::Classify(int rc, std::string_view what) const {
+    const int primary = rc & 0xff;
+    const bool notAStore = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    const char* message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    return {notAStore ? EOpenResult::NotAStore : EOpenResult::Failed, fmt::format("{}: {}", what, message)};
+}
+
+// --- reads and writes --------------------------------------------------------------------------------
+
+std::optional<PrefsValue> PrefsStore::ReadValue(const SqliteStatement& statement, int typeCol,
+                                                int valueCol) const {
+    const int columnType = statement.ColumnType(valueCol);
+    switch (statement.ColumnInt64(typeCol)) {
+    case static_cast<int>(EPrefsType::Int): {
+        const std::int64_t v = statement.ColumnInt64(valueCol);
+        if (columnType != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
+            v > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return PrefsValue(std::in_place_type<int>, static_cast<int>(v));
+    }
+    case static_cast<int>(EPrefsType::Float): {
+        // SQLite stores NaN as NULL; that is the only way a float row holds NULL.
+        if (columnType == SQLITE_NULL) {
+            return PrefsValue(std::numeric_limits<float>::quiet_NaN());
+        }
+        const double v = statement.ColumnDouble(valueCol);
+        const bool fits = !std::isfinite(v) || std::fabs(v) <= std::numeric_limits<float>::max();
+        if ((columnType != SQLITE_FLOAT && columnType != SQLITE_INTEGER) || !fits) {
+            return std::nullopt;
+        }
+        return PrefsValue(static_cast<float>(v));
+    }
+    case static_cast<int>(EPrefsType::String):
+        if (columnType != SQLITE_TEXT) {
+            return std::nullopt;
+        }
+        return PrefsValue(statement.ColumnText(valueCol));
+    default:
+        return std::nullopt;
+    }
+}
+
+void PrefsStore::LogFailure(std::string_view action, std::string_view key) const {
+    Log::Error("PlayerPrefs: cannot {} \"{}\": {}", action, key, sqlite3_errmsg(db_));
+}
+
+std::optional<PrefsValue> PrefsStore::Get(std::string_view key) {
+    if (!IsOpen()) {
+        return std::nullopt;
+    }
+    SqliteStatement::ResetGuard reset(get_);
+    get_.BindText(1, key);
+    const int rc = get_.Step();
+    if (rc == SQLITE_ROW) {
+        return ReadValue(get_, 0, 1);
+    }
+    if (rc != SQLITE_DONE) {
+        LogFailure("read", key);
+    }
+    return std::nullopt;
+}
+
+bool PrefsStore::Set(std::string_view key, const PrefsValue& value) {
+    if (!IsOpen()) {
+        return false;
+    }
+    SqliteStatement::ResetGuard reset(set_);
+    int rc = set_.BindText(1, key);
+    if (rc == SQLITE_OK) {
+        rc = set_.BindInt64(2, static_cast<std::int64_t>(value.index()));
+    }
+    if (rc == SQLITE_OK) {
+        if (const auto* i = std::get_if<int>(&value)) {
+            rc = set_.BindInt64(3, *i);
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            rc = std::isnan(*f) ? set_.BindNull(3) : set_.BindDouble(3, static_cast<double>(*f));
+        } else {
+            rc = set_.BindText(3, std::get<std::string>(value));
+        }
+    }
+    if (rc == SQLITE_OK) {
+        rc = set_.Step();
+    }
+    if (rc != SQLITE_DONE) {
+        LogFailure("store", key);
+        return false;
+    }
+    return true;
+}
+
+bool PrefsStore::Has(std::string_view key) {
+    if (!IsOpen()) {
+        return false;
+    }
+    SqliteStatement::ResetGuard reset(has_);
+    has_.BindText(1, key);
+    const int rc = has_.Step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        LogFailure("read", key);
+    }
+    return rc == SQLITE_ROW;
+}
+
+bool PrefsStore::Delete(std::string_view key) {
+    if (!IsOpen()) {
+        return false;
+    }
+    SqliteStatement::ResetGuard reset(delete_);
+    delete_.BindText(1, key);
+    if (delete_.Step() != SQLITE_DONE) {
+        LogFailure("delete", key);
+        return false;
+    }
+    return true;
+}
+
+bool PrefsStore::DeleteAll() {
+    if (!IsOpen()) {
+        return false;
+    }
+    SqliteStatement::ResetGuard reset(deleteAll_);
+    if (deleteAll_.Step() != SQLITE_DONE) {
+        Log::Error("PlayerPrefs: cannot delete every key: {}", sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+std::vector<PrefsEntry> PrefsStore::List() {
+    std::vector<PrefsEntry> entries;
+    if (!IsOpen()) {
+        return entries;
+    }
+    SqliteStatement::ResetGuard reset(list_);
+    int rc;
+    while ((rc = list_.Step()) == SQLITE_ROW) {
+        if (auto value = ReadValue(list_, 1, 2)) {
+            entries.push_back(
+                {list_.ColumnText(0), static_cast<EPrefsType>(value->index()), PrefsValueText(*value)});
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        Log::Error("PlayerPrefs: cannot list the keys: {}", sqlite3_errmsg(db_));
+    }
+    return entries;
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/RenderDevice.h"
+
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/GlState.h"
+
+#include <string>
+
+namespace engine {
+
+namespace {
+RenderDevice* current = nullptr;
+std::uint64_t nextGeneration = 1;
+} // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::Create(std::string* error) {
+    GlState::Invalidate();
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
+    // Current from the start, so the textures it makes belong to it.
+    device->generation_ = nextGeneration++;
+    current = device.get();
+    device->sprite_ = Shader::Compile("sprite", BuiltinShaders::SPRITE_VERTEX, BuiltinShaders::SPRITE_FRAGMENT, error);
+    if (!device->sprite_) {
+        return nullptr;
+    }
+    device->lit_ = Shader::Compile("mesh lit", BuiltinShaders::MESH_VERTEX, BuiltinShaders::MESH_LIT_FRAGMENT, error);
+    if (!device->lit_) {
+        return nullptr;
+    }
+    device->unlit_ = Shader::Compile("mesh unlit", BuiltinShaders::MESH_VERTEX, BuiltinShaders::MESH_UNLIT_FRAGMENT, error);
+    if (!device->unlit_) {
+        return nullptr;
+    }
+    const unsigned char white[4] = {255, 255, 255, 255};
+    device->white_ = Texture::Create(1, 1, ETextureFormat::Rgba8, white);
+    return device;
+}
+
+RenderDevice::~RenderDevice() {
+    if (current == this) {
+        current = nullptr;
+    }
+    GlState::Invalidate();
+}
+
+RenderDevice* RenderDevice::Current() { return current; }
+
+bool RenderDevice::IsCurrentGeneration(std::uint64_t generation) {
+    return current != nullptr && generation != 0 && current->generation_ == generation;
+}
+
+} // namespace engine
