@@ -57,15 +57,15 @@ bool Ready(const CoroutineTask& task, EWaitKind phase, std::uint64_t pass) {
     }
     switch (task.wait) {
     case EWaitKind::NextFrame:
-        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::frameCount();
+        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::currentFrame();
     case EWaitKind::Seconds:
-        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::frameCount() &&
+        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::currentFrame() &&
                Time::time() + 1e-6 >= task.due;
     case EWaitKind::RealSeconds:
-        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::frameCount() &&
+        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::currentFrame() &&
                Time::unscaledTime() + 1e-6 >= task.due;
     case EWaitKind::Until:
-        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::frameCount() && task.predicate &&
+        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::currentFrame() && task.predicate &&
                task.predicate();
     case EWaitKind::FixedStep:
         return phase == EWaitKind::FixedStep;
@@ -119,7 +119,7 @@ void CoroutineScheduler::Suspend(CoroutineTask& task, std::coroutine_handle<> le
     task.resumePoint = leaf;
     task.wait = wait.kind;
     task.predicate = wait.predicate;
-    task.frameSuspended = Time::frameCount();
+    task.frameSuspended = Time::currentFrame();
     task.passSuspended = S().pass;
     switch (wait.kind) {
     case EWaitKind::Seconds:

@@ -199,7 +199,12 @@ void ObjectLifecycle::RequestDestroy(Object& object, float delay) {
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
-        MarkSubtree(*go, [](Object& o) { o.MarkDestroyed(); });
+        MarkSubtree(*go, [](Object& o) {
+            o.MarkDestroyed();
+            if (auto* c = dynamic_cast<Component*>(&o)) {
+                c->updateReady_ = false; // no more frame callbacks, from this moment on
+            }
+        });
     } else if (auto* c = dynamic_cast<Component*>(&object)) {
         if (IsTransform(*c)) {
             Log::Error("Destroying the Transform of '{}' is not allowed; destroy the GameObject instead",
@@ -207,6 +212,7 @@ void ObjectLifecycle::RequestDestroy(Object& object, float delay) {
             return;
         }
         c->MarkDestroyed();
+        c->updateReady_ = false;
     }
     S().pendingDestroy.push_back(&object);
 }

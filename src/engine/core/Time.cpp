@@ -15,6 +15,7 @@ struct Clock {
     float timeScale = 1;
     long frameCount = 0;
     bool inFixedStep = false;
+    bool inFrame = false;
     float savedDeltaTime = 0;
 };
 Clock& C() {
@@ -37,9 +38,11 @@ void Time::SetTimeScale(float scale) { C().timeScale = std::max(scale, 0.0f); }
 long Time::frameCount() { return C().frameCount; }
 float Time::maximumDeltaTime() { return MAXIMUM_DELTA_TIME; }
 bool Time::inFixedTimeStep() { return C().inFixedStep; }
+long Time::currentFrame() { return C().inFrame ? C().frameCount : C().frameCount - 1; }
 
 void Time::BeginFrame(float realDt) {
     auto& c = C();
+    c.inFrame = true;
     c.unscaledDeltaTime = std::clamp(realDt, 0.0f, MAXIMUM_DELTA_TIME);
     c.deltaTime = c.unscaledDeltaTime * c.timeScale;
     c.unscaledTime += c.unscaledDeltaTime;
@@ -60,7 +63,10 @@ void Time::EndFixedStep() {
     c.deltaTime = c.savedDeltaTime;
 }
 
-void Time::EndFrame() { ++C().frameCount; }
+void Time::EndFrame() {
+    ++C().frameCount;
+    C().inFrame = false;
+}
 
 void Time::Reset() { C() = Clock{}; }
 

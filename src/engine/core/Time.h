@@ -29,6 +29,9 @@ public:
     static float maximumDeltaTime();
     /// True while the loop runs fixed steps: deltaTime then equals fixedDeltaTime.
     static bool inFixedTimeStep();
+    /// The index of the frame being run, or of the last one run when called between frames, so that code
+    /// run between frames (start-up, tests) counts as part of the frame before the next.
+    static long currentFrame();
 
     /// Loop-side: starts a new frame of the given real duration.
     static void BeginFrame(float realDt);
