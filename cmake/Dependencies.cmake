@@ -22,3 +22,9 @@ endif()
 if(MINIBOX_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# JNI: the host bridge compiles against jni.h; only the JVM test links libjvm (on a phone the VM is given).
+set(MINIBOX_JAVA_HOMES /usr/lib/jvm/java-17-openjdk-amd64 /usr/lib/jvm/default-java)
+find_path(MINIBOX_JNI_INCLUDE_DIR jni.h PATHS ${MINIBOX_JAVA_HOMES} PATH_SUFFIXES include NO_DEFAULT_PATH REQUIRED)
+find_library(MINIBOX_JVM_LIBRARY jvm PATHS ${MINIBOX_JAVA_HOMES} PATH_SUFFIXES lib/server NO_DEFAULT_PATH)
+find_program(MINIBOX_JAVAC javac PATHS ${MINIBOX_JAVA_HOMES} PATH_SUFFIXES bin NO_DEFAULT_PATH)

@@ -20,8 +20,9 @@ void TestWorld::SetUp() {
     engine::HostBridge::Install(std::move(host));
     logs_.clear();
     engine::Log::SetStderrEnabled(false);
-    sink_ = std::make_unique<engine::ScopedLogSink>(
-        [this](engine::ELogLevel level, std::string_view text) { logs_.push_back({level, std::string(text)}); });
+    sink_ = std::make_unique<engine::ScopedLogSink>([this](engine::ELogLevel level, std::string_view text) {
+        logs_.push_back({level, std::string(text)});
+    });
 }
 
 void TestWorld::TearDown() {
@@ -50,7 +51,9 @@ void TestWorld::Step(int frames) {
     }
 }
 
-void TestWorld::StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / dt - 1e-6))); }
+void TestWorld::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::ceil(seconds / dt - 1e-6)));
+}
 
 bool TestWorld::HasLog(const std::string& text) const {
     for (const auto& line : logs_) {

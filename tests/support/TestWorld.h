@@ -29,7 +29,6 @@ protected:
     void TearDown() override;
 
 public:
-
     /// Replaces the build list with one scene built by `build` and loads it at once.
     void LoadScene(std::function<void(engine::Scene&)> build, const std::string& name = "Test");
     /// Replaces the build list and loads the scene at index `first` at once.

@@ -26,8 +26,12 @@ AppState& S() {
 }
 } // namespace
 
-void Application::Quit() { S().quitRequested = true; }
-bool Application::IsQuitRequested() { return S().quitRequested; }
+void Application::Quit() {
+    S().quitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return S().quitRequested;
+}
 void Application::ClearQuitRequest() {
     S().quitRequested = false;
     S().paused = false;
@@ -54,14 +58,21 @@ void Application::SetPaused(bool paused) {
     }
     for (auto& ref : targets) {
         if (Component* c = ref.Get()) {
-            ObjectLifecycle::SafeCall(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+            ObjectLifecycle::SafeCall(*c, "OnApplicationPause",
+                                      [c, paused] { c->OnApplicationPause(paused); });
         }
     }
 }
 
-bool Application::isPaused() { return S().paused; }
-const std::string& Application::productName() { return S().productName; }
-void Application::SetProductName(std::string name) { S().productName = std::move(name); }
+bool Application::isPaused() {
+    return S().paused;
+}
+const std::string& Application::productName() {
+    return S().productName;
+}
+void Application::SetProductName(std::string name) {
+    S().productName = std::move(name);
+}
 
 void Application::OpenURL(const std::string& url) {
     if (S().openUrl) {

@@ -10,9 +10,13 @@
 
 namespace engine {
 
-Component::~Component() { PlayerLoop::Unregister(*this); }
+Component::~Component() {
+    PlayerLoop::Unregister(*this);
+}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -24,14 +28,19 @@ void Component::SetEnabled(bool enabled) {
 
 CoroutineHandle Component::StartCoroutine(Coroutine coroutine) {
     if (IsDestroyed() || !gameObject_->activeInHierarchy()) {
-        Log::Warning("Coroutine couldn't be started because the game object '{}' is inactive", gameObject_->name());
+        Log::Warning("Coroutine couldn't be started because the game object '{}' is inactive",
+                     gameObject_->name());
         return {};
     }
     return CoroutineScheduler::Start(*this, std::move(coroutine));
 }
 
-void Component::StopCoroutine(CoroutineHandle handle) { CoroutineScheduler::Stop(handle); }
-void Component::StopAllCoroutines() { CoroutineScheduler::StopAll(*this); }
+void Component::StopCoroutine(CoroutineHandle handle) {
+    CoroutineScheduler::Stop(handle);
+}
+void Component::StopAllCoroutines() {
+    CoroutineScheduler::StopAll(*this);
+}
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
     InvokeScheduler::Add(GetInstanceId(), name, delay, 0.0f, std::move(fn));
@@ -45,10 +54,18 @@ void Component::InvokeRepeating(const std::string& name, float delay, float rate
     InvokeScheduler::Add(GetInstanceId(), name, delay, rate, std::move(fn));
 }
 
-void Component::CancelInvoke(const std::string& name) { InvokeScheduler::Cancel(GetInstanceId(), name); }
-void Component::CancelInvoke() { InvokeScheduler::Cancel(GetInstanceId(), ""); }
-bool Component::IsInvoking(const std::string& name) const { return InvokeScheduler::IsPending(GetInstanceId(), name); }
-bool Component::IsInvoking() const { return InvokeScheduler::IsPending(GetInstanceId(), ""); }
+void Component::CancelInvoke(const std::string& name) {
+    InvokeScheduler::Cancel(GetInstanceId(), name);
+}
+void Component::CancelInvoke() {
+    InvokeScheduler::Cancel(GetInstanceId(), "");
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return InvokeScheduler::IsPending(GetInstanceId(), name);
+}
+bool Component::IsInvoking() const {
+    return InvokeScheduler::IsPending(GetInstanceId(), "");
+}
 
 void Component::RegisterMessage(std::string method, MessageHandler handler) {
     for (auto& [name, existing] : messages_) {

@@ -107,15 +107,25 @@ struct WaitAwaiter {
 };
 
 /// Resumes after this many seconds of scaled game time (never while timeScale stays 0).
-inline WaitAwaiter WaitSeconds(double seconds) { return {EWaitKind::Seconds, seconds, {}}; }
+inline WaitAwaiter WaitSeconds(double seconds) {
+    return {EWaitKind::Seconds, seconds, {}};
+}
 /// Resumes after this many seconds of unscaled time.
-inline WaitAwaiter WaitRealSeconds(double seconds) { return {EWaitKind::RealSeconds, seconds, {}}; }
+inline WaitAwaiter WaitRealSeconds(double seconds) {
+    return {EWaitKind::RealSeconds, seconds, {}};
+}
 /// Resumes in the next frame's coroutine phase.
-inline WaitAwaiter NextFrame() { return {EWaitKind::NextFrame, 0, {}}; }
+inline WaitAwaiter NextFrame() {
+    return {EWaitKind::NextFrame, 0, {}};
+}
 /// Resumes at the end of this frame, after rendering.
-inline WaitAwaiter EndOfFrame() { return {EWaitKind::EndOfFrame, 0, {}}; }
+inline WaitAwaiter EndOfFrame() {
+    return {EWaitKind::EndOfFrame, 0, {}};
+}
 /// Resumes after the next fixed step's FixedUpdate.
-inline WaitAwaiter WaitFixedStep() { return {EWaitKind::FixedStep, 0, {}}; }
+inline WaitAwaiter WaitFixedStep() {
+    return {EWaitKind::FixedStep, 0, {}};
+}
 /// Resumes in the first coroutine phase in which the predicate holds (checked once per frame).
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {EWaitKind::Until, 0, std::move(predicate)};

@@ -65,8 +65,8 @@ bool Ready(const CoroutineTask& task, EWaitKind phase, std::uint64_t pass) {
         return phase == EWaitKind::NextFrame && task.frameSuspended < Time::currentFrame() &&
                Time::unscaledTime() + 1e-6 >= task.due;
     case EWaitKind::Until:
-        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::currentFrame() && task.predicate &&
-               task.predicate();
+        return phase == EWaitKind::NextFrame && task.frameSuspended < Time::currentFrame() &&
+               task.predicate && task.predicate();
     case EWaitKind::FixedStep:
         return phase == EWaitKind::FixedStep;
     case EWaitKind::EndOfFrame:
@@ -177,9 +177,15 @@ void CoroutineScheduler::StopAll(const Component& owner) {
     RemoveFinished();
 }
 
-void CoroutineScheduler::RunFramePhase() { RunPhase(EWaitKind::NextFrame); }
-void CoroutineScheduler::RunFixedStepPhase() { RunPhase(EWaitKind::FixedStep); }
-void CoroutineScheduler::RunEndOfFramePhase() { RunPhase(EWaitKind::EndOfFrame); }
+void CoroutineScheduler::RunFramePhase() {
+    RunPhase(EWaitKind::NextFrame);
+}
+void CoroutineScheduler::RunFixedStepPhase() {
+    RunPhase(EWaitKind::FixedStep);
+}
+void CoroutineScheduler::RunEndOfFramePhase() {
+    RunPhase(EWaitKind::EndOfFrame);
+}
 
 std::size_t CoroutineScheduler::Count() {
     std::size_t n = 0;

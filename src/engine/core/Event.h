@@ -23,7 +23,8 @@ struct EventSlots {
 class Connection {
 public:
     Connection() = default;
-    Connection(std::weak_ptr<detail::EventSlots> slots, std::uint64_t id) : slots_(std::move(slots)), id_(id) {}
+    Connection(std::weak_ptr<detail::EventSlots> slots, std::uint64_t id)
+        : slots_(std::move(slots)), id_(id) {}
 
     /// Ends the subscription; does nothing when it already ended or the event is gone.
     void Disconnect() {

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject* GameObject::CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject* GameObject::CreateWith(std::string name, Transform* parent,
+                                   std::unique_ptr<Transform> transform) {
     Scene* scene = parent ? parent->gameObject().scene() : SceneManager::GetActiveScene();
     if (scene == nullptr) {
         scene = &SceneManager::PersistentScene();
@@ -97,7 +98,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     }
     for (Scene* scene : SceneManager::LoadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (object && object->name_ == nameOrPath && object->activeInHierarchy_ && !object->IsDestroyed()) {
+            if (object && object->name_ == nameOrPath && object->activeInHierarchy_ &&
+                !object->IsDestroyed()) {
                 return object.get();
             }
         }
@@ -140,13 +142,17 @@ void DontDestroyOnLoad(GameObject* object) {
     }
     Transform* root = object->transform().root();
     if (root != &object->transform()) {
-        Log::Warning("DontDestroyOnLoad only works for root objects; '{}' keeps its root '{}' instead", object->name(),
-                     root->gameObject().name());
+        Log::Warning("DontDestroyOnLoad only works for root objects; '{}' keeps its root '{}' instead",
+                     object->name(), root->gameObject().name());
     }
     SceneManager::MoveToPersistent(root->gameObject());
 }
 
-BuildScope::BuildScope() { ObjectLifecycle::BeginBuild(); }
-BuildScope::~BuildScope() { ObjectLifecycle::EndBuild(); }
+BuildScope::BuildScope() {
+    ObjectLifecycle::BeginBuild();
+}
+BuildScope::~BuildScope() {
+    ObjectLifecycle::EndBuild();
+}
 
 } // namespace engine

@@ -17,7 +17,8 @@ class GameObject final : public Object {
 public:
     /// Creates an active object in the scene being built or the active scene, under parent when given.
     /// TTransform may be a Transform subclass (RectTransform for UI objects).
-    template <class TTransform = Transform> static GameObject* Create(std::string name, Transform* parent = nullptr) {
+    template <class TTransform = Transform>
+    static GameObject* Create(std::string name, Transform* parent = nullptr) {
         return CreateWith(std::move(name), parent, std::make_unique<TTransform>());
     }
     ~GameObject() override;
@@ -25,8 +26,10 @@ public:
     /// Adds a component. On an object active in the hierarchy its Awake and OnEnable run before this
     /// returns, unless a BuildScope is open (then they run when the scope closes).
     template <class T, class... A> T* AddComponent(A&&... args) {
-        static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs T derived from engine::Component");
-        static_assert(!std::is_base_of_v<Transform, T>, "A Transform is created with the object: use Create<T>");
+        static_assert(std::is_base_of_v<Component, T>,
+                      "AddComponent<T> needs T derived from engine::Component");
+        static_assert(!std::is_base_of_v<Transform, T>,
+                      "A Transform is created with the object: use Create<T>");
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = component.get();
         Attach(std::move(component));

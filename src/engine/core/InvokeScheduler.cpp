@@ -40,16 +40,17 @@ void RunOne(Invocation& call, Component* owner) {
     try {
         fn();
     } catch (const std::exception& e) {
-        Log::Error("Invoke '{}' of {} on '{}' threw: {}", call.name, TypeName(typeid(*owner)), owner->gameObject().name(),
-                   e.what());
+        Log::Error("Invoke '{}' of {} on '{}' threw: {}", call.name, TypeName(typeid(*owner)),
+                   owner->gameObject().name(), e.what());
     } catch (...) {
-        Log::Error("Invoke '{}' of {} on '{}' threw an unknown exception", call.name, TypeName(typeid(*owner)),
-                   owner->gameObject().name());
+        Log::Error("Invoke '{}' of {} on '{}' threw an unknown exception", call.name,
+                   TypeName(typeid(*owner)), owner->gameObject().name());
     }
 }
 } // namespace
 
-void InvokeScheduler::Add(ObjectId owner, std::string name, float delay, float rate, std::function<void()> fn) {
+void InvokeScheduler::Add(ObjectId owner, std::string name, float delay, float rate,
+                          std::function<void()> fn) {
     S().calls.push_back({owner, std::move(name), Time::time() + std::max(delay, 0.0f), rate, std::move(fn)});
 }
 

@@ -54,6 +54,8 @@ std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-void Layers::Reset() { Table() = BuiltIn(); }
+void Layers::Reset() {
+    Table() = BuiltIn();
+}
 
 } // namespace engine

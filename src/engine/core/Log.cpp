@@ -45,7 +45,8 @@ void Log::Write(ELogLevel level, std::string_view text) {
         toStderr = state.stderrEnabled;
     }
     if (toStderr) {
-        std::fprintf(stderr, "%s%.*s\n", level == ELogLevel::Log ? "" : (level == ELogLevel::Warning ? "warning: " : "error: "),
+        std::fprintf(stderr, "%s%.*s\n",
+                     level == ELogLevel::Log ? "" : (level == ELogLevel::Warning ? "warning: " : "error: "),
                      static_cast<int>(text.size()), text.data());
     }
     for (auto& entry : sinks) {

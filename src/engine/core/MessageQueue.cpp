@@ -60,7 +60,9 @@ void MessageQueue::DeliverPending() {
     }
 }
 
-Event<const HostMessage&>& MessageQueue::Delivered() { return S().delivered; }
+Event<const HostMessage&>& MessageQueue::Delivered() {
+    return S().delivered;
+}
 
 std::size_t MessageQueue::PendingCount() {
     std::lock_guard lock(S().mutex);

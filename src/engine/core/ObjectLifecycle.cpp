@@ -49,15 +49,18 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     }
 }
 
-bool IsTransform(const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; }
+bool IsTransform(const Component& c) {
+    return dynamic_cast<const Transform*>(&c) != nullptr;
+}
 } // namespace
 
-void ObjectLifecycle::SafeCall(Component& component, std::string_view callback, const std::function<void()>& fn) {
+void ObjectLifecycle::SafeCall(Component& component, std::string_view callback,
+                               const std::function<void()>& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        Log::Error("{}.{} on '{}' threw: {}", TypeName(typeid(component)), callback, component.gameObject().name(),
-                   e.what());
+        Log::Error("{}.{} on '{}' threw: {}", TypeName(typeid(component)), callback,
+                   component.gameObject().name(), e.what());
     } catch (...) {
         Log::Error("{}.{} on '{}' threw an unknown exception", TypeName(typeid(component)), callback,
                    component.gameObject().name());
@@ -92,8 +95,8 @@ void ObjectLifecycle::Awaken(Component& c) {
 }
 
 void ObjectLifecycle::Enable(Component& c) {
-    if (c.enabledState_ || !c.enabled_ || !c.awoken_ || c.IsDestroyed() || !c.gameObject_->activeInHierarchy_ ||
-        IsTransform(c)) {
+    if (c.enabledState_ || !c.enabled_ || !c.awoken_ || c.IsDestroyed() ||
+        !c.gameObject_->activeInHierarchy_ || IsTransform(c)) {
         return;
     }
     c.enabledState_ = true;
@@ -165,7 +168,8 @@ void ObjectLifecycle::Activate(GameObject& object) {
         if (!object.activeInHierarchy_) {
             break;
         }
-        if (child->parent() == &object.transform() && go.activeSelf_ && !go.activeInHierarchy_ && !go.IsDestroyed()) {
+        if (child->parent() == &object.transform() && go.activeSelf_ && !go.activeInHierarchy_ &&
+            !go.IsDestroyed()) {
             Activate(go);
         }
     }
@@ -299,7 +303,9 @@ void ObjectLifecycle::AddDeactivateHook(std::function<void(GameObject&)> hook) {
     S().deactivateHooks.push_back(std::move(hook));
 }
 
-void ObjectLifecycle::BeginBuild() { S().buildStarts.push_back(S().pendingAwake.size()); }
+void ObjectLifecycle::BeginBuild() {
+    S().buildStarts.push_back(S().pendingAwake.size());
+}
 
 void ObjectLifecycle::EndBuild() {
     auto& s = S();
@@ -323,7 +329,9 @@ void ObjectLifecycle::EndBuild() {
     s.pendingAwake.resize(start);
 }
 
-bool ObjectLifecycle::Building() { return !S().buildStarts.empty(); }
+bool ObjectLifecycle::Building() {
+    return !S().buildStarts.empty();
+}
 
 void ObjectLifecycle::Reset() {
     auto& s = S();

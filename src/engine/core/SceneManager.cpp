@@ -31,9 +31,15 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 }
 } // namespace
 
-void SceneManager::SetBuildList(std::vector<SceneEntry> entries) { S().buildList = std::move(entries); }
-const std::vector<SceneEntry>& SceneManager::BuildList() { return S().buildList; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().buildList.size()); }
+void SceneManager::SetBuildList(std::vector<SceneEntry> entries) {
+    S().buildList = std::move(entries);
+}
+const std::vector<SceneEntry>& SceneManager::BuildList() {
+    return S().buildList;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(S().buildList.size());
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) {
     const auto& list = S().buildList;
@@ -64,7 +70,9 @@ bool SceneManager::LoadScene(int buildIndex) {
     return true;
 }
 
-bool SceneManager::HasPendingLoad() { return S().pending.has_value(); }
+bool SceneManager::HasPendingLoad() {
+    return S().pending.has_value();
+}
 
 bool SceneManager::LoadSceneNow(int buildIndex) {
     auto& s = S();
@@ -102,7 +110,9 @@ void SceneManager::ProcessPendingLoad() {
     }
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active.get(); }
+Scene* SceneManager::GetActiveScene() {
+    return S().active.get();
+}
 
 Scene& SceneManager::PersistentScene() {
     auto& s = S();
@@ -124,7 +134,9 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
     return scenes;
 }
 
-Event<Scene&>& SceneManager::SceneLoaded() { return S().loaded; }
+Event<Scene&>& SceneManager::SceneLoaded() {
+    return S().loaded;
+}
 
 void SceneManager::UnloadAll() {
     auto& s = S();
@@ -150,6 +162,8 @@ void SceneManager::MoveSubtree(GameObject& object, Scene& target) {
     }
 }
 
-void SceneManager::MoveToPersistent(GameObject& root) { MoveSubtree(root, PersistentScene()); }
+void SceneManager::MoveToPersistent(GameObject& root) {
+    MoveSubtree(root, PersistentScene());
+}
 
 } // namespace engine

@@ -25,20 +25,48 @@ Clock& C() {
 constexpr float MAXIMUM_DELTA_TIME = 1.0f / 3.0f;
 } // namespace
 
-double Time::time() { return C().inFixedStep ? C().fixedTime : C().time; }
-float Time::deltaTime() { return C().deltaTime; }
-double Time::unscaledTime() { return C().unscaledTime; }
-float Time::unscaledDeltaTime() { return C().unscaledDeltaTime; }
-double Time::realtimeSinceStartup() { return C().unscaledTime; }
-float Time::fixedDeltaTime() { return C().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { C().fixedDeltaTime = std::max(seconds, 0.0001f); }
-double Time::fixedTime() { return C().fixedTime; }
-float Time::timeScale() { return C().timeScale; }
-void Time::SetTimeScale(float scale) { C().timeScale = std::max(scale, 0.0f); }
-long Time::frameCount() { return C().frameCount; }
-float Time::maximumDeltaTime() { return MAXIMUM_DELTA_TIME; }
-bool Time::inFixedTimeStep() { return C().inFixedStep; }
-long Time::currentFrame() { return C().inFrame ? C().frameCount : C().frameCount - 1; }
+double Time::time() {
+    return C().inFixedStep ? C().fixedTime : C().time;
+}
+float Time::deltaTime() {
+    return C().deltaTime;
+}
+double Time::unscaledTime() {
+    return C().unscaledTime;
+}
+float Time::unscaledDeltaTime() {
+    return C().unscaledDeltaTime;
+}
+double Time::realtimeSinceStartup() {
+    return C().unscaledTime;
+}
+float Time::fixedDeltaTime() {
+    return C().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    C().fixedDeltaTime = std::max(seconds, 0.0001f);
+}
+double Time::fixedTime() {
+    return C().fixedTime;
+}
+float Time::timeScale() {
+    return C().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    C().timeScale = std::max(scale, 0.0f);
+}
+long Time::frameCount() {
+    return C().frameCount;
+}
+float Time::maximumDeltaTime() {
+    return MAXIMUM_DELTA_TIME;
+}
+bool Time::inFixedTimeStep() {
+    return C().inFixedStep;
+}
+long Time::currentFrame() {
+    return C().inFrame ? C().frameCount : C().frameCount - 1;
+}
 
 void Time::BeginFrame(float realDt) {
     auto& c = C();
@@ -68,6 +96,8 @@ void Time::EndFrame() {
     C().inFrame = false;
 }
 
-void Time::Reset() { C() = Clock{}; }
+void Time::Reset() {
+    C() = Clock{};
+}
 
 } // namespace engine

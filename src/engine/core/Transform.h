@@ -74,7 +74,8 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* ancestor) const;
 
-    /// Increases whenever this transform or an ancestor changes; physics uses it to notice moves made by code.
+    /// Increases whenever this transform or an ancestor changes; physics uses it to notice moves made by
+    /// code.
     std::uint64_t changeCount() const { return changeCount_; }
 
 protected:

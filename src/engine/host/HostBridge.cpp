@@ -9,7 +9,9 @@ std::unique_ptr<HostBridge>& Slot() {
 }
 } // namespace
 
-HostBridge& HostBridge::Current() { return *Slot(); }
+HostBridge& HostBridge::Current() {
+    return *Slot();
+}
 
 std::unique_ptr<HostBridge> HostBridge::Install(std::unique_ptr<HostBridge> host) {
     auto previous = std::move(Slot());

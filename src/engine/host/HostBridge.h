@@ -27,7 +27,9 @@ public:
     virtual std::string Name() const = 0;
 
     void Call(const std::string& method) { Invoke(method, {}); }
-    void Call(const std::string& method, const std::string& arg) { Invoke(method, std::vector<std::string>{arg}); }
+    void Call(const std::string& method, const std::string& arg) {
+        Invoke(method, std::vector<std::string>{arg});
+    }
     void Call(const std::string& method, const std::string& a, const std::string& b, const std::string& c) {
         Invoke(method, std::vector<std::string>{a, b, c});
     }

@@ -1,14 +1,14 @@
+#include "engine/core/Application.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MessageQueue.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Probe.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Event.h"
-#include "engine/core/MessageQueue.h"
 #include "support/TestWorld.h"
-#include "engine/core/Probe.h"
 
 #include <gmock/gmock.h>
 
@@ -58,7 +58,8 @@ TEST_F(Lifecycle, FollowsTheDocumentedOrder) {
              }
              t.Step();
          },
-         {"built", "A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable", "A:Start", "B:Start", "A:Update", "B:Update"}},
+         {"built", "A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable", "A:Start", "B:Start", "A:Update",
+          "B:Update"}},
         {"deactivating a parent disables its children; reactivating enables them without a second Awake",
          [](Lifecycle& t) {
              auto* a = t.MakeProbe("A");
@@ -99,7 +100,8 @@ TEST_F(Lifecycle, FollowsTheDocumentedOrder) {
              t.Step();
              t.Step();
          },
-         {"A:Update", "B dead", "C:Update", "A:OnDisable", "B:OnDisable", "A:OnDestroy", "B:OnDestroy", "C:Update"}},
+         {"A:Update", "B dead", "C:Update", "A:OnDisable", "B:OnDisable", "A:OnDestroy", "B:OnDestroy",
+          "C:Update"}},
         {"instantiate during Update: awoken at once, first Update in the next frame",
          [](Lifecycle& t) {
              auto* a = t.MakeProbe("A");
@@ -152,8 +154,9 @@ TEST_F(Lifecycle, SceneLoadDestroysAllButPersistentObjects) {
     journal.push_back("requested");
     Step();
     Step();
-    EXPECT_THAT(journal, ElementsAre("requested", "Keep:Update", "Gone:Update", "Gone:OnDisable", "Gone:OnDestroy",
-                                     "New:Awake", "New:OnEnable", "New:Start", "Keep:Update", "New:Update"));
+    EXPECT_THAT(journal,
+                ElementsAre("requested", "Keep:Update", "Gone:Update", "Gone:OnDisable", "Gone:OnDestroy",
+                            "New:Awake", "New:OnEnable", "New:Start", "Keep:Update", "New:Update"));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Second");
     EXPECT_NE(GameObject::Find("Keep"), nullptr);
     EXPECT_EQ(GameObject::Find("Gone"), nullptr);

@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "support/TestWorld.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -20,8 +20,8 @@ protected:
     if (glm::all(glm::epsilonEqual(a, b, eps))) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
-                                         << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
+                                         << ", " << b.y << ", " << b.z << ")";
 }
 
 TEST_F(TransformTest, WorldPlacementComposesThroughParents) {
