@@ -73,6 +73,8 @@ public:
     Event() : slots_(std::make_shared<Slots>()) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    /// Exchanges subscribers with another event (connections follow their subscribers).
+    void Swap(Event& other) noexcept { slots_.swap(other.slots_); }
 
     /// Subscribes a handler owned by a scene object: it is dropped once the owner is destroyed.
     Connection Subscribe(const Object* owner, Handler handler) {

@@ -1,0 +1,39 @@
+#include "hub/TimeGame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "hub/ADManager.h"
+
+namespace hub {
+
+engine::Ref<TimeGame>& TimeGame::instance() {
+    static engine::Ref<TimeGame> ref;
+    return ref;
+}
+
+TimeGame* TimeGame::Instance() {
+    return instance().Get();
+}
+
+void TimeGame::Awake() {
+    if (!instance()) {
+        instance() = this;
+    } else {
+        engine::Destroy(&gameObject());
+    }
+    engine::DontDestroyOnLoad(&gameObject());
+}
+
+void TimeGame::Start() {
+    time = engine::Time::time();
+}
+
+void TimeGame::FixedUpdate() {
+    const double now = engine::Time::time();
+    if (now - time + 1e-6 >= TargetTime) {
+        time = now;
+        ADManager::ShowAD("Time");
+    }
+}
+
+} // namespace hub
