@@ -24,6 +24,7 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent,
     if (parent != nullptr) {
         object->transform_->parent_ = parent;
         parent->children_.push_back(object->transform_);
+        object->transform_->OnParentChanged(false);
     }
     ObjectLifecycle::RefreshActivation(*object);
     ObjectLifecycle::ComponentAdded(*object->transform_);

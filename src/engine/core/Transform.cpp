@@ -203,7 +203,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
     }
     MarkChanged();
-    OnParentChanged();
+    OnParentChanged(worldPositionStays);
     ObjectLifecycle::RefreshActivation(gameObject());
 }
 
@@ -254,7 +254,6 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
-    parent_->OnLocalChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -79,8 +79,8 @@ public:
     std::uint64_t changeCount() const { return changeCount_; }
 
 protected:
-    /// Called after the parent changed (RectTransform recomputes its layout here).
-    virtual void OnParentChanged() {}
+    /// Called after the parent changed (RectTransform recomputes its placement here).
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
     /// Called after any local value changed.
     virtual void OnLocalChanged() {}
     void MarkChanged();

@@ -1,0 +1,15 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(const PointerEventData&) {
+    Press();
+}
+
+void Button::Press() {
+    if (IsInteractable()) {
+        onClick.Invoke();
+    }
+}
+
+} // namespace engine

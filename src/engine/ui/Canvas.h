@@ -1,0 +1,64 @@
+#pragma once
+// Canvas: the root of a UI tree, scaled so the reference screen (1080 × 1920) fits the real one.
+//
+// Overlay mode draws in screen pixels over everything: the canvas's world space is pixels from the screen's
+// bottom-left corner. Camera mode puts the canvas on a plane in front of a camera, scaled so the canvas
+// height spans that camera's view: every UI object then has a world position in the camera's units, so 2D
+// colliders on UI objects are hit by physics queries.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+enum class ECanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+class Canvas : public Component {
+public:
+    ECanvasRenderMode renderMode = ECanvasRenderMode::ScreenSpaceOverlay;
+    /// The camera of a camera canvas; may be empty (then the main camera is used).
+    Ref<Camera> worldCamera;
+    /// Distance of a camera canvas's plane in front of its camera, in world units.
+    float planeDistance = 10.0f;
+    /// Canvases draw in ascending order; the highest is on top and is hit first.
+    int sortingOrder = 0;
+    /// The screen the layout is made for.
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    /// 0 matches the reference width, 1 the height; values between blend them logarithmically.
+    float matchWidthOrHeight = 0.5f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Screen pixels per canvas unit.
+    float scaleFactor() const { return scaleFactor_; }
+    /// Fits the canvas to the current screen (and camera); called by the UI system every frame.
+    void UpdateLayout();
+    RectTransform& rectTransform() const;
+    /// The camera the canvas is drawn and hit-tested with; nullptr for overlay canvases.
+    Camera* EffectiveCamera() const;
+
+    /// World point → screen pixels (identity for an overlay canvas).
+    glm::vec2 WorldToScreen(const glm::vec3& world) const;
+    /// Screen pixels → a world point on the canvas plane.
+    glm::vec3 ScreenToWorld(glm::vec2 screen) const;
+
+    /// Every enabled canvas, in the order they draw (ascending sortingOrder, then enabling order).
+    static std::vector<Canvas*> ActiveCanvases();
+    /// The canvas an object's UI belongs to (the nearest Canvas up the hierarchy), or nullptr.
+    static Canvas* Of(const GameObject& object);
+
+private:
+    float scaleFactor_ = 1.0f;
+    std::uint64_t enableSerial_ = 0;
+};
+
+} // namespace engine

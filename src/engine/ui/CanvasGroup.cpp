@@ -1,0 +1,49 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+template <class F> void ForEachGroupUp(const GameObject& object, F&& visit) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        for (auto* group : t->gameObject().GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) {
+                continue;
+            }
+            if (!visit(*group) || group->ignoreParentGroups) {
+                return;
+            }
+        }
+    }
+}
+} // namespace
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+    float alpha = 1.0f;
+    ForEachGroupUp(object, [&](const CanvasGroup& g) {
+        alpha *= g.alpha;
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    bool allowed = true;
+    ForEachGroupUp(object, [&](const CanvasGroup& g) {
+        allowed = allowed && g.interactable;
+        return allowed;
+    });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+    bool allowed = true;
+    ForEachGroupUp(object, [&](const CanvasGroup& g) {
+        allowed = allowed && g.blocksRaycasts;
+        return allowed;
+    });
+    return allowed;
+}
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+namespace {
+void Collect(const GameObject& object, std::vector<Graphic*>& out) {
+    if (!object.activeInHierarchy() || object.IsDestroyed()) {
+        return;
+    }
+    for (const auto& c : object.components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g != nullptr && g->isActiveAndEnabled()) {
+            out.push_back(g);
+        }
+    }
+    for (const Transform* child : object.transform().children()) {
+        Collect(child->gameObject(), out);
+    }
+}
+
+std::optional<RaycastHit> GraphicRaycast(glm::vec2 screen) {
+    if (Graphic* g = UISystem::RaycastTopmost(screen)) {
+        return RaycastHit{&g->gameObject(), g->transform().position()};
+    }
+    return std::nullopt;
+}
+
+bool& Installed() {
+    static bool installed = false;
+    return installed;
+}
+} // namespace
+
+void UISystem::Install() {
+    EventSystem::Install();
+    PlayerLoop::AddSystem(EPlayerLoopPhase::Input, "ui-layout", [] { UpdateLayouts(); });
+    EventSystem::SetRaycaster(ERaycasterOrder::UI, GraphicRaycast);
+    if (Installed()) {
+        return;
+    }
+    Installed() = true;
+    Renderer::AddOverlayHook([](ScreenDrawList& list) {
+        for (Canvas* canvas : Canvas::ActiveCanvases()) {
+            if (canvas->EffectiveCamera() == nullptr) {
+                DrawCanvas(*canvas, list.batch(), list.fonts());
+            }
+        }
+    });
+    Renderer::AddCameraHook([](const Camera& camera, SpriteBatch& batch) {
+        for (Canvas* canvas : Canvas::ActiveCanvases()) {
+            if (canvas->EffectiveCamera() == &camera) {
+                DrawCanvas(*canvas, batch, FontLibrary::Default());
+            }
+        }
+    });
+}
+
+void UISystem::UpdateLayouts() {
+    for (Canvas* canvas : Canvas::ActiveCanvases()) {
+        canvas->UpdateLayout();
+        // Parents first, so a nested group sees its final size.
+        for (LayoutGroup* group : canvas->gameObject().GetComponentsInChildren<LayoutGroup>()) {
+            if (group->isActiveAndEnabled()) {
+                group->Rebuild();
+            }
+        }
+    }
+}
+
+std::vector<Graphic*> UISystem::DrawOrder(const Canvas& canvas) {
+    std::vector<Graphic*> out;
+    Collect(canvas.gameObject(), out);
+    return out;
+}
+
+void UISystem::DrawCanvas(Canvas& canvas, SpriteBatch& batch, FontLibrary& fonts) {
+    UIDrawContext context{batch, fonts, 1.0f, canvas.scaleFactor()};
+    for (Graphic* g : DrawOrder(canvas)) {
+        g->Draw(context);
+    }
+}
+
+Graphic* UISystem::RaycastTopmost(glm::vec2 screenPoint) {
+    const auto canvases = Canvas::ActiveCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const auto graphics = DrawOrder(**it);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            if ((*g)->raycastTarget && CanvasGroup::AllowsRaycasts((*g)->gameObject()) &&
+                (*g)->HitTest(screenPoint)) {
+                return *g;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// UISystem: fits every canvas to the screen each frame, draws the canvases (overlay canvases over
+// everything, camera canvases with their camera) and answers pointer raycasts against graphics.
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class GameObject;
+class SpriteBatch;
+class FontLibrary;
+
+class UISystem {
+public:
+    /// Installs the layout system, the draw hooks and the graphics raycaster; installing twice is harmless.
+    static void Install();
+    /// Fits every enabled canvas to the current screen.
+    static void UpdateLayouts();
+    /// Every graphic of a canvas in draw order (parents before children, siblings in order).
+    static std::vector<Graphic*> DrawOrder(const Canvas& canvas);
+    /// Draws one canvas into a batch in the canvas's world space.
+    static void DrawCanvas(Canvas& canvas, SpriteBatch& batch, FontLibrary& fonts);
+    /// The topmost graphic under a screen point that takes raycasts, or nullptr.
+    static Graphic* RaycastTopmost(glm::vec2 screenPoint);
+};
+
+} // namespace engine
