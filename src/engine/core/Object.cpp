@@ -20,8 +20,9 @@ struct Registry {
 };
 
 Registry& GetRegistry() {
-    static Registry registry;
-    return registry;
+    // Never destroyed: objects held by other statics may be freed during exit, after any local static.
+    static Registry* registry = new Registry;
+    return *registry;
 }
 } // namespace
 

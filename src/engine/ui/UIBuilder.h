@@ -1,0 +1,48 @@
+#pragma once
+// UIBuilder: short helpers that scene builders use to create canvases, panels, labels and buttons in code.
+// Positions and sizes are canvas units (reference pixels); `anchor` is a point of the parent (0..1).
+#include "engine/render/SpriteQuad.h"
+#include "engine/ui/Text.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+
+namespace engine {
+
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class RectTransform;
+class Transform;
+
+class UIBuilder {
+public:
+    /// A screen-overlay canvas matching the reference screen, at the given sorting order.
+    static Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0);
+    /// An empty UI object: size at anchor, centred on its pivot, offset by position.
+    static GameObject* MakeRect(Transform& parent, const std::string& name, glm::vec2 anchor,
+                                glm::vec2 position, glm::vec2 size);
+    /// An object stretched over its parent with a margin on every side.
+    static GameObject* MakeStretched(Transform& parent, const std::string& name, float margin = 0.0f);
+    static Image* MakeImage(Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                            glm::vec2 size, glm::vec4 colour, ESpriteShape shape = ESpriteShape::RoundedRect,
+                            float radius = 0.0f);
+    /// A label filling its rectangle.
+    static Text* MakeText(Transform& parent, const std::string& name, const std::string& text, int fontSize,
+                          glm::vec4 colour, ETextAnchor alignment = ETextAnchor::MiddleCenter);
+    static Text* MakeText(Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                          glm::vec2 size, const std::string& text, int fontSize, glm::vec4 colour,
+                          ETextAnchor alignment = ETextAnchor::MiddleCenter);
+    /// A rounded button with a centred label (the label object is named "Text").
+    static Button* MakeButton(Transform& parent, const std::string& name, glm::vec2 anchor,
+                              glm::vec2 position, glm::vec2 size, const std::string& label, glm::vec4 colour,
+                              glm::vec4 labelColour, int fontSize = 48, float radius = 32.0f);
+    static RectTransform& Rect(GameObject& object);
+    /// A colour from 0xRRGGBB (and an alpha 0..1).
+    static glm::vec4 Hex(unsigned rgb, float alpha = 1.0f);
+};
+
+} // namespace engine

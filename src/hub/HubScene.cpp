@@ -1,0 +1,198 @@
+// The hub's layout, in reference pixels on a 1080 × 1920 design area that FitInParent keeps whole on
+// taller (9:19.5) and wider (3:4) screens. Sections: palette, card art, cards, channel entries, Build.
+#include "hub/HubScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FitInParent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuilder.h"
+#include "hub/ADManager.h"
+#include "hub/BGManager.h"
+#include "hub/EmailManager.h"
+#include "hub/LodingScene.h"
+#include "hub/MoreGameManager.h"
+#include "hub/PolicyManager.h"
+#include "hub/TimeGame.h"
+#include "hub/ZhuxiaoManager.h"
+
+namespace hub {
+
+using engine::ESpriteShape;
+using engine::Transform;
+using engine::UIBuilder;
+
+namespace {
+
+// Palette: one deep background, one bright colour per game, white type.
+const glm::vec4 BACKGROUND = UIBuilder::Hex(0x23265E);
+const glm::vec4 INK = UIBuilder::Hex(0xFFFFFF);
+const glm::vec4 INK_SOFT = UIBuilder::Hex(0xC9CEF5);
+const glm::vec4 SKYHOP = UIBuilder::Hex(0x3FA7F5);
+const glm::vec4 PUZZ = UIBuilder::Hex(0xFF8A3D);
+const glm::vec4 MERGE = UIBuilder::Hex(0x5CC977);
+const glm::vec4 PHYSICS = UIBuilder::Hex(0xA66CFF);
+const glm::vec2 CARD_SIZE{470, 560};
+
+engine::Image* Shape(Transform& parent, glm::vec2 at, glm::vec2 size, glm::vec4 colour,
+                     ESpriteShape shape = ESpriteShape::RoundedRect, float radius = 0) {
+    auto* image = UIBuilder::MakeImage(parent, "Art", {0.5f, 0.5f}, at, size, colour, shape, radius);
+    image->raycastTarget = false;
+    return image;
+}
+
+// Card art: small pictures of each game made of shapes, drawn in the card's upper part.
+void DrawBottle(Transform& art) {
+    auto* tilt = UIBuilder::MakeRect(art, "Bottle", {0.5f, 0.5f}, {0, 0}, {1, 1});
+    tilt->transform().SetLocalEulerAngles({0, 0, -18});
+    Shape(art, {0, -120}, {300, 24}, UIBuilder::Hex(0x1C5E93, 0.8f), ESpriteShape::RoundedRect, 12); // table
+    Shape(tilt->transform(), {0, -20}, {110, 190}, UIBuilder::Hex(0xE9F6FF), ESpriteShape::RoundedRect, 40);
+    Shape(tilt->transform(), {0, 95}, {54, 70}, UIBuilder::Hex(0xE9F6FF), ESpriteShape::RoundedRect, 18);
+    Shape(tilt->transform(), {0, 138}, {64, 26}, UIBuilder::Hex(0xFF5A6E), ESpriteShape::RoundedRect, 10);
+    Shape(tilt->transform(), {0, -30}, {110, 56}, UIBuilder::Hex(0x7CC8FF), ESpriteShape::Rect); // label
+    Shape(art, {120, 90}, {36, 36}, UIBuilder::Hex(0xFFFFFF, 0.6f), ESpriteShape::Ring, 6);      // motion
+    Shape(art, {-120, 60}, {22, 22}, UIBuilder::Hex(0xFFFFFF, 0.5f), ESpriteShape::Circle);
+}
+
+void DrawBlocks(Transform& art) {
+    const glm::vec4 colours[] = {UIBuilder::Hex(0xFFD35C), UIBuilder::Hex(0xFFFFFF, 0.9f),
+                                 UIBuilder::Hex(0xB93B12)};
+    const int pattern[4][4] = {{1, 1, 0, 2}, {0, 1, 2, 2}, {0, 0, 1, 2}, {2, 0, 0, 1}};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            const glm::vec2 at{(static_cast<float>(c) - 1.5f) * 66.0f,
+                               (1.5f - static_cast<float>(r)) * 66.0f};
+            const int kind = pattern[r][c];
+            Shape(art, at, {58, 58}, kind == 0 ? UIBuilder::Hex(0xFFFFFF, 0.18f) : colours[kind - 1],
+                  ESpriteShape::RoundedRect, 12);
+        }
+    }
+}
+
+void DrawMerge(Transform& art) {
+    Shape(art, {0, -10}, {280, 250}, UIBuilder::Hex(0xFFFFFF, 0.18f), ESpriteShape::RoundedRect,
+          30); // the box
+    Shape(art, {-70, -70}, {110, 110}, UIBuilder::Hex(0xFFE066), ESpriteShape::Circle);
+    Shape(art, {40, -80}, {90, 90}, UIBuilder::Hex(0xFF7BAC), ESpriteShape::Circle);
+    Shape(art, {-10, 30}, {130, 130}, UIBuilder::Hex(0xFFFFFF), ESpriteShape::Circle);
+    Shape(art, {85, 20}, {60, 60}, UIBuilder::Hex(0x2E8C4A), ESpriteShape::Circle);
+    Shape(art, {-10, 30}, {60, 60}, UIBuilder::Hex(0x5CC977, 0.6f), ESpriteShape::Ring, 10);
+}
+
+void DrawPhysics(Transform& art) {
+    auto* ramp = UIBuilder::MakeRect(art, "Ramp", {0.5f, 0.5f}, {-30, 10}, {1, 1});
+    ramp->transform().SetLocalEulerAngles({0, 0, 14});
+    Shape(ramp->transform(), {0, 0}, {260, 22}, UIBuilder::Hex(0xFFFFFF, 0.9f), ESpriteShape::RoundedRect,
+          11);
+    Shape(art, {-110, 70}, {64, 64}, UIBuilder::Hex(0xFFD35C), ESpriteShape::Circle);
+    Shape(art, {130, -60}, {90, 70}, UIBuilder::Hex(0xFFFFFF, 0.25f), ESpriteShape::RoundedRect, 14); // goal
+    Shape(art, {130, -60}, {90, 70}, UIBuilder::Hex(0xFFFFFF, 0.8f), ESpriteShape::Ring, 6);
+}
+
+using ArtFn = void (*)(Transform&);
+
+/// A card: rounded panel, art area, a title and a subtitle. Returns the card's image.
+engine::Image* MakeCard(Transform& parent, const std::string& name, glm::vec2 at, glm::vec4 colour,
+                        const std::string& title, const std::string& subtitle, ArtFn art) {
+    auto* shadow = Shape(parent, at + glm::vec2(0, -14), CARD_SIZE, UIBuilder::Hex(0x0B0C2A, 0.45f),
+                         ESpriteShape::RoundedRect, 56);
+    (void)shadow;
+    engine::Image* card = UIBuilder::MakeImage(parent, name, {0.5f, 0.5f}, at, CARD_SIZE, colour,
+                                               ESpriteShape::RoundedRect, 56);
+    auto* artRoot =
+        UIBuilder::MakeRect(card->transform(), "Illustration", {0.5f, 1.0f}, {0, -190}, {400, 300});
+    Shape(artRoot->transform(), {0, 0}, {400, 300}, UIBuilder::Hex(0xFFFFFF, 0.14f),
+          ESpriteShape::RoundedRect, 40);
+    art(artRoot->transform());
+    UIBuilder::MakeText(card->transform(), "Title", {0.5f, 0.0f}, {0, 150}, {440, 80}, title, 60, INK);
+    UIBuilder::MakeText(card->transform(), "Subtitle", {0.5f, 0.0f}, {0, 88}, {440, 50}, subtitle, 34,
+                        UIBuilder::Hex(0xFFFFFF, 0.8f));
+    return card;
+}
+
+engine::Button* MakeGameCard(Transform& parent, const std::string& name, glm::vec2 at, glm::vec4 colour,
+                             const std::string& title, const std::string& subtitle, ArtFn art) {
+    engine::Image* card = MakeCard(parent, name, at, colour, title, subtitle, art);
+    auto* button = card->gameObject().AddComponent<engine::Button>();
+    button->targetGraphic = card;
+    return button;
+}
+
+void MakePhysicsCard(Transform& parent, glm::vec2 at, LodingScene& launcher) {
+    engine::Image* card =
+        MakeCard(parent, "card-physics", at, PHYSICS, "物理谜题", "Physics Puzzles", DrawPhysics);
+    card->raycastTarget = false;
+    // The subtitle gives way to the level buttons.
+    card->transform().Find("Subtitle")->gameObject().SetActive(false);
+    UIBuilder::Rect(card->transform().Find("Title")->gameObject()).SetAnchoredPosition({0, 170});
+    const int levels[] = {0, 4, 8};
+    for (int i = 0; i < 3; ++i) {
+        const int level = levels[i];
+        auto* button =
+            UIBuilder::MakeButton(card->transform(), "btn-level-" + std::to_string(level), {0.5f, 0.0f},
+                                  {(static_cast<float>(i) - 1.0f) * 140.0f, 78}, {120, 84},
+                                  "第" + std::to_string(level + 1) + "关", INK, PHYSICS, 34, 26);
+        button->onClick.Subscribe(&launcher, [&launcher, level] { launcher.LodingBtn(level); });
+    }
+}
+
+/// A small pill button of the channel entries row.
+engine::Button* MakeEntry(Transform& parent, const std::string& name, glm::vec2 at, float width,
+                          const std::string& label) {
+    return UIBuilder::MakeButton(parent, name, {0.5f, 0.0f}, at, {width, 76}, label,
+                                 UIBuilder::Hex(0xFFFFFF, 0.12f), INK_SOFT, 30, 38);
+}
+
+void MakeChannelEntries(Transform& content) {
+    auto* email = MakeEntry(content, "btn-email", {0, 210}, 640, "客服邮箱");
+    EmailManager::Attach(email->gameObject());
+    MoreGameManager::Attach(MakeEntry(content, "btn-moregame", {-330, 110}, 200, "更多游戏")->gameObject());
+    PolicyManager::Attach(MakeEntry(content, "btn-policy", {-110, 110}, 200, "隐私政策")->gameObject());
+    ZhuxiaoManager::Attach(MakeEntry(content, "btn-zhuxiao", {110, 110}, 200, "注销账号")->gameObject());
+    // One spare slot keeps the row centred; the exit entry asks the channel's exit flow.
+    MakeEntry(content, "btn-exit", {330, 110}, 200, "退出游戏")->onClick.Subscribe([] {
+        ADManager::Instance().ExitGame();
+    });
+}
+
+} // namespace
+
+void HubScene::Build(engine::Scene&) {
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->backgroundColour = BACKGROUND;
+
+    engine::Canvas* canvas = UIBuilder::MakeCanvas("Canvas");
+    Transform& root = canvas->transform();
+    auto* background = UIBuilder::MakeStretched(root, "Background");
+    background->AddComponent<BGManager>();
+
+    auto* content = UIBuilder::MakeRect(root, "Content", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    content->AddComponent<engine::FitInParent>();
+    auto* launcher = content->AddComponent<LodingScene>();
+    launcher->ScnenName = "PhysicsLevels";
+
+    UIBuilder::MakeText(content->transform(), "Title", {0.5f, 1.0f}, {0, -190}, {1000, 150}, "Minibox", 128,
+                        INK);
+    UIBuilder::MakeText(content->transform(), "Subtitle", {0.5f, 1.0f}, {0, -290}, {1000, 60},
+                        "四款小游戏 · 随时开玩", 44, INK_SOFT);
+
+    MakeGameCard(content->transform(), "btn-skyhop", {-250, 330}, SKYHOP, "瓶子翻转", "Bottle Flip",
+                 DrawBottle)
+        ->onClick.Subscribe(launcher, [launcher] { launcher->LodingSkyhopBtn(); });
+    MakeGameCard(content->transform(), "btn-puzz", {250, 330}, PUZZ, "方块拼图", "Block Puzzle", DrawBlocks)
+        ->onClick.Subscribe(launcher, [launcher] { launcher->LodingpuzzBtn(); });
+    MakeGameCard(content->transform(), "btn-merge", {-250, -290}, MERGE, "合成球球", "Merge Balls", DrawMerge)
+        ->onClick.Subscribe(launcher, [launcher] { launcher->LodingPlumUIBtn(); });
+    MakePhysicsCard(content->transform(), {250, -290}, *launcher);
+
+    MakeChannelEntries(content->transform());
+
+    engine::GameObject::Create("HostTimer")->AddComponent<TimeGame>()->TargetTime = 60.0f;
+}
+
+} // namespace hub
