@@ -36,6 +36,24 @@ const glm::vec4 PUZZ = UIBuilder::Hex(0xFF8A3D);
 const glm::vec4 MERGE = UIBuilder::Hex(0x5CC977);
 const glm::vec4 PHYSICS = UIBuilder::Hex(0xA66CFF);
 const glm::vec2 CARD_SIZE{470, 560};
+constexpr float HEADER_HEIGHT = 380;
+constexpr float FOOTER_HEIGHT = 300;
+constexpr float CARDS_HEIGHT = 1220;
+
+/// A band of the screen (anchored as given) holding a design-sized content area that shrinks to fit it.
+/// Returns the content; offset moves the band's centre.
+Transform& Band(Transform& root, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                glm::vec2 pivot, glm::vec2 sizeDelta, glm::vec2 designSize, glm::vec2 offset = {0, 0}) {
+    auto* band = engine::GameObject::Create<engine::RectTransform>(name, &root);
+    auto& rt = UIBuilder::Rect(*band);
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetPivot(pivot);
+    rt.SetSizeDelta(sizeDelta);
+    rt.SetAnchoredPosition(offset);
+    auto* content = UIBuilder::MakeRect(band->transform(), "Content", {0.5f, 0.5f}, {0, 0}, designSize);
+    content->AddComponent<engine::FitInParent>()->designSize = designSize;
+    return content->transform();
+}
 
 engine::Image* Shape(Transform& parent, glm::vec2 at, glm::vec2 size, glm::vec4 colour,
                      ESpriteShape shape = ESpriteShape::RoundedRect, float radius = 0) {
@@ -75,7 +93,7 @@ void DrawBlocks(Transform& art) {
 void DrawMerge(Transform& art) {
     Shape(art, {0, -10}, {280, 250}, UIBuilder::Hex(0xFFFFFF, 0.18f), ESpriteShape::RoundedRect,
           30); // the box
-    Shape(art, {-70, -70}, {110, 110}, UIBuilder::Hex(0xFFE066), ESpriteShape::Circle);
+    Shape(art, {-70, -70}, {110, 92}, UIBuilder::Hex(0xFFE066), ESpriteShape::Circle);
     Shape(art, {40, -80}, {90, 90}, UIBuilder::Hex(0xFF7BAC), ESpriteShape::Circle);
     Shape(art, {-10, 30}, {130, 130}, UIBuilder::Hex(0xFFFFFF), ESpriteShape::Circle);
     Shape(art, {85, 20}, {60, 60}, UIBuilder::Hex(0x2E8C4A), ESpriteShape::Circle);
@@ -147,13 +165,13 @@ engine::Button* MakeEntry(Transform& parent, const std::string& name, glm::vec2 
 }
 
 void MakeChannelEntries(Transform& content) {
-    auto* email = MakeEntry(content, "btn-email", {0, 210}, 640, "客服邮箱");
+    auto* email = MakeEntry(content, "btn-email", {0, 200}, 640, "客服邮箱");
     EmailManager::Attach(email->gameObject());
-    MoreGameManager::Attach(MakeEntry(content, "btn-moregame", {-330, 110}, 200, "更多游戏")->gameObject());
-    PolicyManager::Attach(MakeEntry(content, "btn-policy", {-110, 110}, 200, "隐私政策")->gameObject());
-    ZhuxiaoManager::Attach(MakeEntry(content, "btn-zhuxiao", {110, 110}, 200, "注销账号")->gameObject());
+    MoreGameManager::Attach(MakeEntry(content, "btn-moregame", {-330, 92}, 200, "更多游戏")->gameObject());
+    PolicyManager::Attach(MakeEntry(content, "btn-policy", {-110, 92}, 200, "隐私政策")->gameObject());
+    ZhuxiaoManager::Attach(MakeEntry(content, "btn-zhuxiao", {110, 92}, 200, "注销账号")->gameObject());
     // One spare slot keeps the row centred; the exit entry asks the channel's exit flow.
-    MakeEntry(content, "btn-exit", {330, 110}, 200, "退出游戏")->onClick.Subscribe([] {
+    MakeEntry(content, "btn-exit", {330, 92}, 200, "退出游戏")->onClick.Subscribe([] {
         ADManager::Instance().ExitGame();
     });
 }
@@ -171,26 +189,31 @@ void HubScene::Build(engine::Scene&) {
     auto* background = UIBuilder::MakeStretched(root, "Background");
     background->AddComponent<BGManager>();
 
-    auto* content = UIBuilder::MakeRect(root, "Content", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
-    content->AddComponent<engine::FitInParent>();
-    auto* launcher = content->AddComponent<LodingScene>();
+    // Three bands: the title keeps to the top, the channel entries to the bottom, and the cards take the
+    // middle; each band's content shrinks to fit, so taller screens get air and wider ones stay whole.
+    auto* launcher = root.gameObject().AddComponent<LodingScene>();
     launcher->ScnenName = "PhysicsLevels";
+    Transform& header =
+        Band(root, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, HEADER_HEIGHT}, {1080, HEADER_HEIGHT});
+    Transform& middle =
+        Band(root, "Cards", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -(HEADER_HEIGHT + FOOTER_HEIGHT)},
+             {1080, CARDS_HEIGHT}, {0, (FOOTER_HEIGHT - HEADER_HEIGHT) * 0.5f});
+    Transform& footer =
+        Band(root, "Footer", {0, 0}, {1, 0}, {0.5f, 0}, {0, FOOTER_HEIGHT}, {1080, FOOTER_HEIGHT});
 
-    UIBuilder::MakeText(content->transform(), "Title", {0.5f, 1.0f}, {0, -190}, {1000, 150}, "Minibox", 128,
-                        INK);
-    UIBuilder::MakeText(content->transform(), "Subtitle", {0.5f, 1.0f}, {0, -290}, {1000, 60},
-                        "四款小游戏 · 随时开玩", 44, INK_SOFT);
+    UIBuilder::MakeText(header, "Title", {0.5f, 0.5f}, {0, 40}, {1000, 150}, "Minibox", 128, INK);
+    UIBuilder::MakeText(header, "Subtitle", {0.5f, 0.5f}, {0, -70}, {1000, 60}, "四款小游戏 · 随时开玩", 44,
+                        INK_SOFT);
 
-    MakeGameCard(content->transform(), "btn-skyhop", {-250, 330}, SKYHOP, "瓶子翻转", "Bottle Flip",
-                 DrawBottle)
+    MakeGameCard(middle, "btn-skyhop", {-250, 300}, SKYHOP, "瓶子翻转", "Bottle Flip", DrawBottle)
         ->onClick.Subscribe(launcher, [launcher] { launcher->LodingSkyhopBtn(); });
-    MakeGameCard(content->transform(), "btn-puzz", {250, 330}, PUZZ, "方块拼图", "Block Puzzle", DrawBlocks)
+    MakeGameCard(middle, "btn-puzz", {250, 300}, PUZZ, "方块拼图", "Block Puzzle", DrawBlocks)
         ->onClick.Subscribe(launcher, [launcher] { launcher->LodingpuzzBtn(); });
-    MakeGameCard(content->transform(), "btn-merge", {-250, -290}, MERGE, "合成球球", "Merge Balls", DrawMerge)
+    MakeGameCard(middle, "btn-merge", {-250, -300}, MERGE, "合成球球", "Merge Balls", DrawMerge)
         ->onClick.Subscribe(launcher, [launcher] { launcher->LodingPlumUIBtn(); });
-    MakePhysicsCard(content->transform(), {250, -290}, *launcher);
+    MakePhysicsCard(middle, {250, -300}, *launcher);
 
-    MakeChannelEntries(content->transform());
+    MakeChannelEntries(footer);
 
     engine::GameObject::Create("HostTimer")->AddComponent<TimeGame>()->TargetTime = 60.0f;
 }
