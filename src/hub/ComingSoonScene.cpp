@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FitInParent.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "hub/BGManager.h"
 
