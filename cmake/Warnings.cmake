@@ -2,6 +2,11 @@
 add_library(minibox_warnings INTERFACE)
 target_compile_options(minibox_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
   -Wno-missing-field-initializers)
+# GCC 12 reports false -Wrestrict on string concatenation at -O3 and false -Wmaybe-uninitialized
+# inside std::optional / std::variant; both are known compiler bugs, not findings in our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(minibox_warnings INTERFACE -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 if(MINIBOX_WERROR)
   target_compile_options(minibox_warnings INTERFACE -Werror)
 endif()
