@@ -29,6 +29,7 @@ struct LoopState {
     std::vector<Component*> behaviours;
     std::vector<ObjectId> startQueue;
     std::array<std::vector<System>, 6> systems;
+    std::vector<System> resetHooks;
     double fixedAccumulator = 0;
     bool needsCompaction = false;
 };
@@ -231,6 +232,21 @@ void PlayerLoop::Reset() {
     Compact();
     Time::Reset();
     Application::ClearQuitRequest();
+    const auto hooks = s.resetHooks;
+    for (const auto& hook : hooks) {
+        hook.fn();
+    }
+}
+
+void PlayerLoop::AddResetHook(std::string name, std::function<void()> hook) {
+    auto& hooks = S().resetHooks;
+    for (auto& existing : hooks) {
+        if (existing.name == name) {
+            existing.fn = std::move(hook);
+            return;
+        }
+    }
+    hooks.push_back({std::move(name), std::move(hook)});
 }
 
 std::size_t PlayerLoop::BehaviourCount() {

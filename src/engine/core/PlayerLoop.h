@@ -31,6 +31,10 @@ public:
     /// time at 0. Systems stay installed.
     static void Reset();
 
+    /// Adds a function Reset calls after the scenes are gone (subsystems forget their own state there: tweens,
+    /// pointer presses...). A name already present is replaced.
+    static void AddResetHook(std::string name, std::function<void()> hook);
+
     /// Components that receive Update (awoken and not yet freed).
     static std::size_t BehaviourCount();
 

@@ -117,6 +117,12 @@ void EndPress(glm::vec2 position) {
 void EventSystem::Install() {
     Input::Install();
     PlayerLoop::AddSystem(EPlayerLoopPhase::Input, "eventsystem", [] { Process(); });
+    PlayerLoop::AddResetHook("eventsystem", [] {
+        Reset();
+        Input::Reset();
+        S().enabled = true;
+        S().dragThreshold = 10.0f;
+    });
 }
 
 void EventSystem::SetRaycaster(ERaycasterOrder order, Raycaster raycaster) {

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/anim/PropertyRegistry.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -36,6 +38,27 @@ std::optional<RaycastHit> GraphicRaycast(glm::vec2 screen) {
     return std::nullopt;
 }
 
+/// What animator controllers may drive on UI objects.
+void RegisterAnimatedProperties() {
+    PropertyRegistry::Register("alpha", EPropertyKind::Float, [](GameObject& object, const PropertyValue& v) {
+        if (auto* group = object.GetComponent<CanvasGroup>()) {
+            group->alpha = v.number.x;
+        } else if (auto* graphic = object.GetComponent<Graphic>()) {
+            graphic->color.a = v.number.x;
+        }
+    });
+    PropertyRegistry::Register("color", EPropertyKind::Vec4, [](GameObject& object, const PropertyValue& v) {
+        if (auto* graphic = object.GetComponent<Graphic>()) {
+            graphic->color = v.number;
+        }
+    });
+    PropertyRegistry::Register("sizeDelta", EPropertyKind::Vec2, [](GameObject& object, const PropertyValue& v) {
+        if (auto* rt = dynamic_cast<RectTransform*>(&object.transform())) {
+            rt->SetSizeDelta(glm::vec2(v.number));
+        }
+    });
+}
+
 bool& Installed() {
     static bool installed = false;
     return installed;
@@ -50,6 +73,7 @@ void UISystem::Install() {
         return;
     }
     Installed() = true;
+    RegisterAnimatedProperties();
     Renderer::AddOverlayHook([](ScreenDrawList& list) {
         for (Canvas* canvas : Canvas::ActiveCanvases()) {
             if (canvas->EffectiveCamera() == nullptr) {
