@@ -1,5 +1,6 @@
 // Preference writes on a file store in a temp folder: PlayerPrefs against bare SQLite doing the same
-// durable write (prepared INSERT OR REPLACE, WAL, synchronous=FULL), in the same run.
+// durable write (prepared INSERT OR REPLACE, WAL, synchronous=FULL, wal_autocheckpoint=64), in the same
+// run.
 // Target: PlayerPrefs_SetInt median at most 0.3 ms. Wall time is what counts (each commit waits for
 // fsync), so every case uses real time.
 #include "engine/data/PlayerPrefs.h"
@@ -99,15 +100,16 @@ void BM_PlayerPrefs_GetInt(benchmark::State& state) {
     engine::PlayerPrefs::OpenInMemory();
 }
 
-// The same durable write with nothing of ours around it: the floor PlayerPrefs is compared against.
+// The same durable write with nothing of ours around it, with the store's pragmas: the floor
+// PlayerPrefs is compared against.
 void BM_BareSqlite_InsertOrReplace(benchmark::State& state) {
     BenchFolder folder;
     sqlite3* db = nullptr;
     sqlite3_stmt* insert = nullptr;
     const bool ready =
         sqlite3_open(folder.File().c_str(), &db) == SQLITE_OK &&
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr) ==
-            SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=64;",
+                     nullptr, nullptr, nullptr) == SQLITE_OK &&
         sqlite3_exec(db,
                      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
                      " WITHOUT ROWID",

@@ -4,20 +4,25 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <fmt/format.h>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
-// Sections: value helpers · opening and validation · moving a bad file aside · reads and writes.
+// Sections: helpers (SQL runner, moving a bad file aside) · value helpers · opening and validation ·
+// reads and writes.
 
 namespace engine {
 
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 5000;
+constexpr const char* WAL_AUTOCHECKPOINT_SQL = "PRAGMA wal_autocheckpoint=64";
 
 // The schema. A value column without a declared type keeps what was bound (no affinity conversion);
 // `type` says how to read it back, so an int never turns into a float or a numeric string into a number.
@@ -49,6 +54,20 @@ int RunSql(sqlite3* db, const char* sql, std::vector<std::string>* rows = nullpt
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The first few rows of a check's report on one line, for the log.
+std::string OneLine(const std::vector<std::string>& rows) {
+    if (rows.empty()) {
+        return "no answer";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < rows.size() && i < 3; ++i) {
+        text += i == 0 ? "" : "; ";
+        text += rows[i];
+    }
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
 std::string UtcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -71,7 +90,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& 
     const std::string base = path.string() + ".corrupt-" + UtcStamp();
     std::filesystem::path target = base;
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(target, ec) || ec; ++n) {
+    // exists() is false on an error too; the rename below then reports it.
+    for (int n = 2; std::filesystem::exists(target, ec); ++n) {
         target = base + "-" + std::to_string(n);
     }
     std::filesystem::rename(path, target, ec);
@@ -144,7 +164,12 @@ bool PrefsStore::Open(const std::filesystem::path& requested) {
             return false;
         }
     }
-    OpenOutcome outcome = TryOpen(path.string(), false);
+    // A file without SQLite's header is moved aside before SQLite ever opens it, so not even a -shm
+    // is created beside it.
+    OpenOutcome outcome = CheckHeader(path);
+    if (outcome.result == EOpenResult::Ok) {
+        outcome = TryOpen(path.string(), false);
+    }
     if (outcome.result == EOpenResult::NotAStore) {
         Close();
         std::string moveError;
@@ -189,6 +214,30 @@ void PrefsStore::Close() {
     path_.clear();
 }
 
+// NotAStore when `path` is a non-empty file that does not start with SQLite's 100-byte header;
+// Ok otherwise (a missing or empty file becomes a new store; anything deeper is SQLite's to judge).
+PrefsStore::OpenOutcome PrefsStore::CheckHeader(const std::filesystem::path& path) {
+    static constexpr char MAGIC[] = "SQLite format 3"; // 16 bytes with its NUL
+    static constexpr std::size_t HEADER_SIZE = 100;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    char header[HEADER_SIZE] = {};
+    in.read(header, HEADER_SIZE);
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got == 0) {
+        return {};
+    }
+    if (got < HEADER_SIZE) {
+        return {EOpenResult::NotAStore, fmt::format("only {} bytes, shorter than a header", got)};
+    }
+    if (std::memcmp(header, MAGIC, sizeof MAGIC) != 0) {
+        return {EOpenResult::NotAStore, "no SQLite header"};
+    }
+    return {};
+}
+
 PrefsStore::OpenOutcome PrefsStore::TryOpen(const std::string& target, bool inMemory) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
@@ -196,17 +245,26 @@ PrefsStore::OpenOutcome PrefsStore::TryOpen(const std::string& target, bool inMe
         return Classify(rc, "open");
     }
     sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
-    OpenOutcome outcome = Configure(inMemory);
+    // Until the file is known to be a sound store, closing must not checkpoint: SQLite would write
+    // the -wal into the file and delete it, and a file we move aside has to keep every byte it had.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    OpenOutcome outcome = Validate();
+    if (outcome.result == EOpenResult::Ok) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        outcome = Configure(inMemory);
+    }
     if (outcome.result == EOpenResult::Ok) {
         outcome = PrepareStatements();
     }
     return outcome;
 }
 
-// Reads the whole file once (schema and quick_check) before anything is written, so a file that is
-// not a database, or a damaged one, is recognised while it is still exactly as it was found.
-PrefsStore::OpenOutcome PrefsStore::Configure(bool inMemory) {
-    if (const int rc = RunSql(db_, "SELECT count(*) FROM sqlite_schema"); rc != SQLITE_OK) {
+// Reads the whole file (schema, quick_check) and writes nothing, so a damaged or foreign file is
+// recognised while it is still exactly as it was found. An empty database is a new store.
+PrefsStore::OpenOutcome PrefsStore::Validate() {
+    std::vector<std::string> tables;
+    if (const int rc = RunSql(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'", &tables);
+        rc != SQLITE_OK) {
         return Classify(rc, "reading the schema");
     }
     std::vector<std::string> check;
@@ -214,9 +272,26 @@ PrefsStore::OpenOutcome PrefsStore::Configure(bool inMemory) {
         return Classify(rc, "quick_check");
     }
     if (check.size() != 1 || check.front() != "ok") {
-        return {EOpenResult::NotAStore,
-                "quick_check: " + (check.empty() ? std::string("no answer") : check[0])};
+        return {EOpenResult::NotAStore, "quick_check: " + OneLine(check)};
     }
+    if (tables.empty()) {
+        return {};
+    }
+    if (std::find(tables.begin(), tables.end(), "prefs") == tables.end()) {
+        return {EOpenResult::NotAStore, "a database without a prefs table"};
+    }
+    std::vector<std::string> columns;
+    if (const int rc = RunSql(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", &columns);
+        rc != SQLITE_OK) {
+        return Classify(rc, "reading the prefs table");
+    }
+    if (columns != std::vector<std::string>{"key", "type", "value"}) {
+        return {EOpenResult::NotAStore, "a prefs table of another shape"};
+    }
+    return {};
+}
+
+PrefsStore::OpenOutcome PrefsStore::Configure(bool inMemory) {
     if (!inMemory) {
         std::vector<std::string> mode;
         if (const int rc = RunSql(db_, "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) {
@@ -230,6 +305,13 @@ PrefsStore::OpenOutcome PrefsStore::Configure(bool inMemory) {
     }
     if (const int rc = RunSql(db_, "PRAGMA synchronous=FULL"); rc != SQLITE_OK) {
         return Classify(rc, "setting synchronous=FULL");
+    }
+    // A short WAL cycle: once the WAL has been written through once, later commits overwrite blocks
+    // the file already has, and their fsync needs no file-size update in the file system's journal.
+    // That takes about a third off a durable set; the checkpoint every 64 commits is cheap because
+    // the store is small.
+    if (const int rc = RunSql(db_, WAL_AUTOCHECKPOINT_SQL); rc != SQLITE_OK) {
+        return Classify(rc, "setting wal_autocheckpoint");
     }
     if (const int rc = RunSql(db_, SCHEMA_SQL); rc != SQLITE_OK) {
         return Classify(rc, "creating the table");
@@ -248,12 +330,7 @@ PrefsStore::OpenOutcome PrefsStore::PrepareStatements() {
     };
     for (const auto& [statement, sql] : statements) {
         if (const int rc = statement->Prepare(db_, sql); rc != SQLITE_OK) {
-            // SQLITE_ERROR here means a `prefs` table of another shape: a database, but not our store.
-            OpenOutcome outcome = Classify(rc, "preparing statements");
-            if (rc == SQLITE_ERROR) {
-                outcome.result = EOpenResult::NotAStore;
-            }
-            return outcome;
+            return Classify(rc, "preparing statements");
         }
     }
     return {};
@@ -280,25 +357,27 @@ std::optional<PrefsValue> PrefsStore::ReadValue(const SqliteStatement& statement
             v > std::numeric_limits<int>::max()) {
             return std::nullopt;
         }
-        return PrefsValue(std::in_place_type<int>, static_cast<int>(v));
+        return std::optional<PrefsValue>(std::in_place, std::in_place_type<int>, static_cast<int>(v));
     }
     case static_cast<int>(EPrefsType::Float): {
         // SQLite stores NaN as NULL; that is the only way a float row holds NULL.
         if (columnType == SQLITE_NULL) {
-            return PrefsValue(std::numeric_limits<float>::quiet_NaN());
+            return std::optional<PrefsValue>(std::in_place, std::in_place_type<float>,
+                                             std::numeric_limits<float>::quiet_NaN());
         }
         const double v = statement.ColumnDouble(valueCol);
         const bool fits = !std::isfinite(v) || std::fabs(v) <= std::numeric_limits<float>::max();
         if ((columnType != SQLITE_FLOAT && columnType != SQLITE_INTEGER) || !fits) {
             return std::nullopt;
         }
-        return PrefsValue(static_cast<float>(v));
+        return std::optional<PrefsValue>(std::in_place, std::in_place_type<float>, static_cast<float>(v));
     }
     case static_cast<int>(EPrefsType::String):
         if (columnType != SQLITE_TEXT) {
             return std::nullopt;
         }
-        return PrefsValue(statement.ColumnText(valueCol));
+        return std::optional<PrefsValue>(std::in_place, std::in_place_type<std::string>,
+                                         statement.ColumnText(valueCol));
     default:
         return std::nullopt;
     }

@@ -64,21 +64,24 @@ public:
     bool Set(std::string_view key, const PrefsValue& value);
     /// True when `key` holds a value.
     bool Has(std::string_view key);
-    /// Removes `key`; true when the store is unchanged or the key is gone for good.
+    /// Removes `key` (a missing key is fine); false, after logging why, when the store refused.
     bool Delete(std::string_view key);
-    /// Removes every key.
+    /// Removes every key; false, after logging why, when the store refused.
     bool DeleteAll();
     /// Every readable key in byte order of the key.
     std::vector<PrefsEntry> List();
 
 private:
+    // How an attempt to open a file went: NotAStore files are moved aside, Failed ones left alone.
     enum class EOpenResult { Ok, NotAStore, Failed };
     struct OpenOutcome {
         EOpenResult result = EOpenResult::Ok;
         std::string reason; ///< what failed, for the log; empty on Ok
     };
 
+    static OpenOutcome CheckHeader(const std::filesystem::path& path);
     OpenOutcome TryOpen(const std::string& target, bool inMemory);
+    OpenOutcome Validate();
     OpenOutcome Configure(bool inMemory);
     OpenOutcome PrepareStatements();
     OpenOutcome Classify(int rc, std::string_view what) const;

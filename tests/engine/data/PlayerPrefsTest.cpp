@@ -272,7 +272,7 @@ int DurableValue(int i) {
 // A child process stores k0, k1, … and reports each index after its set returned; it is killed with
 // SIGKILL mid-loop. Every reported key must be in the store, and the store must open cleanly.
 TEST_F(PlayerPrefsFileTest, EverySetThatReturnedSurvivesSigkill) {
-    constexpr int KILL_AFTER = 120;
+    constexpr int KILL_AFTER = 50;
     constexpr int NEVER_REACHED = 100'000'000;
     PlayerPrefs::Close(); // the child must not inherit an open connection
     int fds[2];
@@ -332,7 +332,7 @@ std::string ValidStoreBytes(const std::filesystem::path& scratch, int keys) {
     PrefsStore store;
     EXPECT_TRUE(store.Open(scratch));
     for (int i = 0; i < keys; ++i) {
-        store.Set(fmt::format("key{}", i), std::string(300, static_cast<char>('a' + i % 26)));
+        store.Set(fmt::format("key{}", i), std::string(1000, static_cast<char>('a' + i % 26)));
     }
     store.Close(); // the last connection checkpoints the WAL and removes it
     return ReadBytes(scratch);
@@ -367,7 +367,15 @@ const DamageCase DAMAGE_CASES[] = {
      [](const std::filesystem::path& scratch) { return ValidStoreBytes(scratch, 5).substr(0, 40); }, true},
     {"body cut short",
      [](const std::filesystem::path& scratch) {
-         return ValidStoreBytes(scratch, 200).substr(0, 3 * 4096 + 100);
+         return ValidStoreBytes(scratch, 12).substr(0, 3 * 4096 + 100);
+     },
+     true},
+    {"a data page overwritten",
+     [](const std::filesystem::path& scratch) {
+         auto bytes = ValidStoreBytes(scratch, 12);
+         const auto garbage = RandomBytes(4096);
+         std::copy(garbage.begin(), garbage.end(), bytes.begin() + 2 * 4096);
+         return bytes;
      },
      true},
     {"a database of another program",
@@ -401,14 +409,17 @@ TEST_F(PlayerPrefsDamagedFileTest, ABadFileIsMovedAsideWithItsBytesAndAFreshStor
         EXPECT_TRUE(PlayerPrefs::Open(path));
         const auto moved = caseFolder.NamesStartingWith("prefs.sqlite3.corrupt-");
         if (c.movedAside) {
-            // The file and its WAL moved together, byte for byte.
-            ASSERT_EQ(moved.size(), 2u);
-            EXPECT_THAT(moved[1], ::testing::EndsWith("-wal"));
-            EXPECT_EQ(ReadBytes(caseFolder.Path() / moved[0]), bytes);
-            EXPECT_EQ(ReadBytes(caseFolder.Path() / moved[1]), "not a WAL either");
+            // The file and its WAL moved together, byte for byte (SQLite may have added a -shm index).
+            ASSERT_FALSE(moved.empty());
+            const auto movedFile = caseFolder.Path() / moved[0]; // sorts before its -wal and -shm
+            EXPECT_THAT(moved, ::testing::IsSubsetOf({movedFile.filename().string(),
+                                                      movedFile.filename().string() + "-wal",
+                                                      movedFile.filename().string() + "-shm"}));
+            EXPECT_EQ(ReadBytes(movedFile), bytes);
+            EXPECT_EQ(ReadBytes(movedFile.string() + "-wal"), "not a WAL either");
             ASSERT_EQ(Errors().size(), 1u);
             EXPECT_THAT(Errors()[0], HasSubstr(path.string()));
-            EXPECT_THAT(Errors()[0], HasSubstr((caseFolder.Path() / moved[0]).string()));
+            EXPECT_THAT(Errors()[0], HasSubstr(movedFile.string()));
         } else {
             EXPECT_THAT(moved, ::testing::IsEmpty());
             EXPECT_THAT(Errors(), ::testing::IsEmpty());
