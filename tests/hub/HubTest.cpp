@@ -48,7 +48,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        engine::Renderer::SetHeadlessScreenSize({540, 960});
+        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
         TestWorld::TearDown();
     }
     void Click(const std::string& name) {

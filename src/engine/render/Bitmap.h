@@ -8,11 +8,11 @@
 
 namespace engine {
 
-class Image {
+class Bitmap {
 public:
-    Image() = default;
+    Bitmap() = default;
     /// A width × height picture filled with one colour.
-    Image(int width, int height, glm::u8vec4 fill = {0, 0, 0, 0});
+    Bitmap(int width, int height, glm::u8vec4 fill = {0, 0, 0, 0});
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -7,33 +7,34 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_colour;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_local;
-layout(location = 4) in vec4 a_shape;
-layout(location = 5) in vec4 a_fill;
+layout(location = 4) in vec4 a_kinds;
+layout(location = 5) in vec3 a_params;
 uniform mat4 u_viewProjection;
 out vec4 v_colour;
 out vec2 v_uv;
 out vec4 v_local;
-out vec4 v_shape;
-out vec4 v_fill;
+out vec4 v_kinds;
+out vec3 v_params;
 void main() {
     v_colour = a_colour;
     v_uv = a_uv;
     v_local = a_local;
-    v_shape = a_shape;
-    v_fill = a_fill;
+    v_kinds = a_kinds;
+    v_params = a_params;
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
 
-// Shapes: 0 rect (no smoothing), 1 rounded rect, 2 circle, 3 ring. Fills: 0 none, 1 horizontal, 2 radial.
-// Texture modes: 0 none, 1 colour, 2 coverage (red channel as alpha). Coverage is antialiased over one
+// Kinds: x shape (0 rect without smoothing, 1 rounded rect, 2 circle, 3 ring), y texture mode (0 none,
+// 1 colour, 2 coverage: red channel as alpha), z fill (0 none, 1 horizontal, 2 radial), w clockwise.
+// Params: x radius or thickness, y fill amount, z fill start. Coverage is antialiased over one
 // screen pixel using the derivative of the distance, which keeps edges sharp at any scale.
 const std::string_view BuiltinShaders::SPRITE_FRAGMENT = R"(
 in vec4 v_colour;
 in vec2 v_uv;
 in vec4 v_local;
-in vec4 v_shape;
-in vec4 v_fill;
+in vec4 v_kinds;
+in vec3 v_params;
 uniform sampler2D u_texture;
 out vec4 o_colour;
 const float TAU = 6.28318530718;
@@ -51,28 +52,30 @@ void main() {
     vec2 p = v_local.xy;
     vec2 h = max(v_local.zw, vec2(1e-6));
     float unitsPerPixel = length(fwidth(p)) * 0.70710678;
-    int shape = int(v_shape.x + 0.5);
+    int shape = int(v_kinds.x + 0.5);
     float alpha = 1.0;
     float r = min(h.x, h.y);
     if (shape == 1) {
-        alpha = Coverage(RoundBox(p, h, clamp(v_shape.y, 0.0, r)), unitsPerPixel);
+        alpha = Coverage(RoundBox(p, h, clamp(v_params.x, 0.0, r)), unitsPerPixel);
     } else if (shape == 2) {
         alpha = Coverage(length(p) - r, unitsPerPixel);
     } else if (shape == 3) {
-        float t = clamp(v_shape.y, 0.0, r);
+        float t = clamp(v_params.x, 0.0, r);
         alpha = Coverage(abs(length(p) - (r - 0.5 * t)) - 0.5 * t, unitsPerPixel);
     }
-    int fill = int(v_fill.x + 0.5);
-    if (fill == 1 && v_fill.y < 1.0) {
-        float x = v_fill.z > 0.5 ? h.x - p.x : p.x + h.x;
-        alpha *= Coverage(x - v_fill.y * 2.0 * h.x, unitsPerPixel);
-    } else if (fill == 2 && v_fill.y < 1.0) {
-        float a = mod((atan(p.x, p.y) - v_fill.z) * v_fill.w, TAU);
-        float beyond = (a - v_fill.y * TAU) * length(p);
-        alpha *= v_fill.y <= 0.0 ? 0.0 : Coverage(beyond, unitsPerPixel);
+    int fill = int(v_kinds.z + 0.5);
+    float amount = v_params.y;
+    if (fill == 1 && amount < 1.0) {
+        float x = v_params.z > 0.5 ? h.x - p.x : p.x + h.x;
+        alpha *= Coverage(x - amount * 2.0 * h.x, unitsPerPixel);
+    } else if (fill == 2 && amount < 1.0) {
+        float direction = v_kinds.w > 0.5 ? 1.0 : -1.0;
+        float a = mod((atan(p.x, p.y) - v_params.z) * direction, TAU);
+        float beyond = (a - amount * TAU) * length(p);
+        alpha *= amount <= 0.0 ? 0.0 : Coverage(beyond, unitsPerPixel);
     }
     vec4 colour = v_colour;
-    int mode = int(v_shape.z + 0.5);
+    int mode = int(v_kinds.y + 0.5);
     if (mode == 1) {
         colour *= texture(u_texture, v_uv);
     } else if (mode == 2) {
@@ -90,14 +93,17 @@ layout(location = 3) in vec4 a_model0;
 layout(location = 4) in vec4 a_model1;
 layout(location = 5) in vec4 a_model2;
 layout(location = 6) in vec4 a_model3;
-layout(location = 7) in vec4 a_colour;
+layout(location = 7) in vec3 a_normal0;
+layout(location = 8) in vec3 a_normal1;
+layout(location = 9) in vec3 a_normal2;
+layout(location = 10) in vec4 a_colour;
 uniform mat4 u_viewProjection;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_colour;
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
-    v_normal = transpose(inverse(mat3(model))) * a_normal;
+    v_normal = mat3(a_normal0, a_normal1, a_normal2) * a_normal;
     v_uv = a_uv;
     v_colour = a_colour;
     gl_Position = u_viewProjection * model * vec4(a_position, 1.0);

@@ -31,11 +31,17 @@ Font::~Font() {
     }
 }
 
-int Font::Ascent() const { return TTF_FontAscent(font_); }
+int Font::Ascent() const {
+    return TTF_FontAscent(font_);
+}
 
-int Font::Height() const { return TTF_FontHeight(font_); }
+int Font::Height() const {
+    return TTF_FontHeight(font_);
+}
 
-int Font::LineSkip() const { return TTF_FontLineSkip(font_); }
+int Font::LineSkip() const {
+    return TTF_FontLineSkip(font_);
+}
 
 float Font::Advance(char32_t codepoint) {
     auto it = advances_.find(codepoint);
@@ -43,7 +49,8 @@ float Font::Advance(char32_t codepoint) {
         return it->second;
     }
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(codepoint), &minX, &maxX, &minY, &maxY, &advance) != 0) {
+    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(codepoint), &minX, &maxX, &minY, &maxY, &advance) !=
+        0) {
         advance = 0;
     }
     advances_.emplace(codepoint, static_cast<float>(advance));
@@ -62,7 +69,8 @@ bool Font::HasGlyph(char32_t codepoint) const {
 GlyphBitmap Font::Rasterise(char32_t codepoint) const {
     GlyphBitmap glyph;
     // SDL_ttf draws the glyph in a cell whose origin is the pen position on the line's top edge.
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) {
         return glyph;
     }
@@ -73,7 +81,8 @@ GlyphBitmap Font::Rasterise(char32_t codepoint) const {
     }
     SDL_LockSurface(argb);
     auto alphaAt = [argb](int x, int y) {
-        const auto* row = static_cast<const Uint32*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * (argb->pitch / 4);
+        const auto* row =
+            static_cast<const Uint32*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * (argb->pitch / 4);
         return static_cast<std::uint8_t>(row[x] >> 24);
     };
     int left = argb->w, right = -1, top = argb->h, bottom = -1;

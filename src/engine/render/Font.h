@@ -30,6 +30,7 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    /// The size the face was opened at.
     int pixelSize() const { return pixelSize_; }
     /// Distance from the line top to the baseline.
     int Ascent() const;

@@ -15,7 +15,9 @@ FontLibrary& FontLibrary::Default() {
     return library;
 }
 
-int FontLibrary::ClampSize(int pixelSize) { return std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE); }
+int FontLibrary::ClampSize(int pixelSize) {
+    return std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
+}
 
 std::optional<std::string> FontLibrary::Check() {
     std::string error;
@@ -23,8 +25,8 @@ std::optional<std::string> FontLibrary::Check() {
         return std::nullopt;
     }
     if (path_ == DEFAULT_FONT_PATH) {
-        return fmt::format("minibox: font file {} is missing or unreadable; install the Debian package {}", path_,
-                           DEFAULT_FONT_PACKAGE);
+        return fmt::format("minibox: font file {} is missing or unreadable; install the Debian package {}",
+                           path_, DEFAULT_FONT_PACKAGE);
     }
     return fmt::format("minibox: font file {} is missing or unreadable ({})", path_, error);
 }
@@ -57,6 +59,8 @@ TextLayout FontLibrary::Layout(std::string_view text, const TextStyle& style) {
     return TextLayout::Build(*font, text, clamped);
 }
 
-glm::vec2 FontLibrary::Measure(std::string_view text, const TextStyle& style) { return Layout(text, style).size(); }
+glm::vec2 FontLibrary::Measure(std::string_view text, const TextStyle& style) {
+    return Layout(text, style).size();
+}
 
 } // namespace engine

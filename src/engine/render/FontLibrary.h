@@ -42,7 +42,9 @@ public:
     /// The size of the laid-out text in pixels.
     glm::vec2 Measure(std::string_view text, const TextStyle& style);
 
+    /// The atlas every size of this library shares.
     GlyphAtlas& atlas() { return atlas_; }
+    /// The font file.
     const std::string& path() const { return path_; }
     /// Clamps a requested size to the supported range.
     static int ClampSize(int pixelSize);

@@ -41,17 +41,19 @@ void Framebuffer::Bind() const {
     glViewport(0, 0, width_, height_);
 }
 
-void Framebuffer::BindDefault() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+void Framebuffer::BindDefault() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
-Image Framebuffer::ReadPixels(int x, int y, int width, int height) {
-    Image image(width, height);
+Bitmap Framebuffer::ReadPixels(int x, int y, int width, int height) {
+    Bitmap image(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     image.FlipVertically();
     return image;
 }
 
-Image Framebuffer::Read() const {
+Bitmap Framebuffer::Read() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     return ReadPixels(0, 0, width_, height_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // An offscreen render target (RGBA8 colour + 24-bit depth) and read-back of whatever target is bound.
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <epoxy/gl.h>
 
@@ -21,10 +21,10 @@ public:
     void Bind() const;
     /// Returns to the window's framebuffer (name 0).
     static void BindDefault();
-    /// Reads the bound read target's rectangle (GL origin bottom left) into an Image with row 0 at the top.
-    static Image ReadPixels(int x, int y, int width, int height);
+    /// Reads the bound read target's rectangle (GL origin bottom left) into an Bitmap with row 0 at the top.
+    static Bitmap ReadPixels(int x, int y, int width, int height);
     /// Reads this framebuffer whole.
-    Image Read() const;
+    Bitmap Read() const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -56,8 +56,9 @@ void GlState::DrawTriangles(std::uint32_t indexCount, std::uint32_t firstIndex) 
     if (indexCount == 0) {
         return;
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(firstIndex) * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(firstIndex) * sizeof(std::uint32_t)));
     FrameStats& stats = RenderStats::Current();
     ++stats.drawCalls;
     stats.triangles += indexCount / 3;
@@ -74,6 +75,8 @@ void GlState::DrawTrianglesInstanced(std::uint32_t indexCount, std::uint32_t ins
     stats.triangles += static_cast<std::uint64_t>(indexCount / 3) * instanceCount;
 }
 
-bool GlState::IsDesktopGl() { return epoxy_is_desktop_gl(); }
+bool GlState::IsDesktopGl() {
+    return epoxy_is_desktop_gl();
+}
 
 } // namespace engine

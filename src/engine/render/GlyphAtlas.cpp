@@ -65,7 +65,8 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(int pixelSize, char32_t codepoint) {
             dirtyBottom_ = std::max(dirtyBottom_, entry.y + bitmap.height);
         }
     }
-    entry.uv = {static_cast<float>(entry.x) / WIDTH, static_cast<float>(entry.y) / static_cast<float>(height_),
+    entry.uv = {static_cast<float>(entry.x) / WIDTH,
+                static_cast<float>(entry.y) / static_cast<float>(height_),
                 static_cast<float>(entry.x + entry.width) / WIDTH,
                 static_cast<float>(entry.y + entry.height) / static_cast<float>(height_)};
     return &entries_.emplace(key, entry).first->second;

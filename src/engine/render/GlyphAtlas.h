@@ -32,6 +32,7 @@ public:
         int y = 0;
     };
 
+    /// Width of the atlas picture; the height grows from INITIAL_HEIGHT to MAX_SIZE.
     static constexpr int WIDTH = 1024;
     static constexpr int INITIAL_HEIGHT = 1024;
     static constexpr int MAX_SIZE = 4096;
@@ -46,7 +47,9 @@ public:
 
     /// Number of glyphs rasterised since construction (a cached frame adds none).
     std::uint64_t rasterisedCount() const { return rasterised_; }
+    /// Number of glyphs held.
     std::size_t size() const { return entries_.size(); }
+    /// Current height of the atlas picture.
     int height() const { return height_; }
     /// The coverage picture, WIDTH × height() bytes.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }

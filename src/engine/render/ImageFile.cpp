@@ -8,7 +8,7 @@
 
 namespace engine {
 
-bool ImageFile::WritePng(const Image& image, const std::string& path, std::string* error) {
+bool ImageFile::WritePng(const Bitmap& image, const std::string& path, std::string* error) {
     if (image.empty()) {
         if (error != nullptr) {
             *error = fmt::format("cannot write '{}': the picture is empty", path);
@@ -19,14 +19,15 @@ bool ImageFile::WritePng(const Image& image, const std::string& path, std::strin
                                   image.width() * 4);
     if (ok == 0) {
         if (error != nullptr) {
-            *error = fmt::format("cannot write '{}': {}", path, errno != 0 ? std::strerror(errno) : "write failed");
+            *error = fmt::format("cannot write '{}': {}", path,
+                                 errno != 0 ? std::strerror(errno) : "write failed");
         }
         return false;
     }
     return true;
 }
 
-std::optional<Image> ImageFile::Read(const std::string& path, std::string* error) {
+std::optional<Bitmap> ImageFile::Read(const std::string& path, std::string* error) {
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -37,7 +38,7 @@ std::optional<Image> ImageFile::Read(const std::string& path, std::string* error
         }
         return std::nullopt;
     }
-    Image image(width, height);
+    Bitmap image(width, height);
     std::memcpy(image.pixels().data(), data, image.pixels().size());
     stbi_image_free(data);
     return image;

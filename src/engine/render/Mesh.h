@@ -12,8 +12,11 @@
 namespace engine {
 
 struct MeshVertex {
+    /// Position in the mesh's local space.
     glm::vec3 position{0.0f};
+    /// Unit outward normal.
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    /// Texture coordinate, v = 0 at the top of the picture.
     glm::vec2 uv{0.0f};
 };
 
@@ -30,14 +33,19 @@ public:
     std::vector<std::uint32_t> indices;
 
     /// Says the vertex data changed so the GPU copy is rebuilt before the next draw.
-    void MarkChanged() { uploadedRevision_ = 0; ++revision_; }
+    void MarkChanged() {
+        uploadedRevision_ = 0;
+        ++revision_;
+    }
     /// Binds the vertex array, uploading first when needed. Requires a current RenderDevice.
     void Bind();
     /// Axis-aligned bounds of the vertex positions (zero for an empty mesh).
     glm::vec3 BoundsMin() const;
     glm::vec3 BoundsMax() const;
 
+    /// The name given at creation, for diagnostics.
     const std::string& name() const { return name_; }
+    /// Number of triangles.
     std::size_t triangleCount() const { return indices.size() / 3; }
     /// The GL vertex array of the last upload, 0 before the first.
     unsigned vertexArray() const { return vao_; }

@@ -116,8 +116,8 @@ std::shared_ptr<Mesh> MeshFactory::Bottle(float height, float radius, int segmen
     const float h = height;
     const float r = radius;
     const std::array<glm::vec2, 8> profile{
-        glm::vec2{r * 0.9f, 0.0f},     glm::vec2{r, h * 0.04f},        glm::vec2{r, h * 0.58f},
-        glm::vec2{r * 0.8f, h * 0.7f}, glm::vec2{r * 0.38f, h * 0.8f}, glm::vec2{r * 0.35f, h * 0.94f},
+        glm::vec2{r * 0.9f, 0.0f},       glm::vec2{r, h * 0.04f},        glm::vec2{r, h * 0.58f},
+        glm::vec2{r * 0.8f, h * 0.7f},   glm::vec2{r * 0.38f, h * 0.8f}, glm::vec2{r * 0.35f, h * 0.94f},
         glm::vec2{r * 0.42f, h * 0.96f}, glm::vec2{r * 0.42f, h},
     };
     return Lathe(profile, segments, "bottle");
@@ -149,7 +149,8 @@ std::shared_ptr<Mesh> MeshFactory::Quad(glm::vec2 size) {
     auto mesh = std::make_shared<Mesh>("quad");
     const glm::vec2 h = size * 0.5f;
     // Winding by the right-hand rule: seen from −z, (+x,−y), (−x,−y), (−x,+y) turns counter-clockwise.
-    AddQuad(*mesh, {h.x, -h.y, 0.0f}, {-h.x, -h.y, 0.0f}, {-h.x, h.y, 0.0f}, {h.x, h.y, 0.0f}, {0.0f, 0.0f, -1.0f});
+    AddQuad(*mesh, {h.x, -h.y, 0.0f}, {-h.x, -h.y, 0.0f}, {-h.x, h.y, 0.0f}, {h.x, h.y, 0.0f},
+            {0.0f, 0.0f, -1.0f});
     // On screen the world is shown with +x to the right of a camera looking along +z, so u follows +x.
     auto& v = mesh->vertices;
     v[0].uv = {1.0f, 1.0f};

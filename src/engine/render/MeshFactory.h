@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 24);
     /// A surface of revolution about the y axis: profile points are (radius, height) from bottom to top.
     /// Ends with a radius above zero get a flat cap. At least 3 segments and 2 profile points.
-    static std::shared_ptr<Mesh> Lathe(std::span<const glm::vec2> profile, int segments = 24, const char* name = "lathe");
+    static std::shared_ptr<Mesh> Lathe(std::span<const glm::vec2> profile, int segments = 24,
+                                       const char* name = "lathe");
     /// A bottle of the height standing on y = 0: body, shoulder, neck and lip.
     static std::shared_ptr<Mesh> Bottle(float height = 1.0f, float radius = 0.2f, int segments = 24);
     /// A plane in x–z facing +y, subdivided into cells per side.

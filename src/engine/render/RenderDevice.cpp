@@ -18,15 +18,18 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(std::string* error) {
     // Current from the start, so the textures it makes belong to it.
     device->generation_ = nextGeneration++;
     current = device.get();
-    device->sprite_ = Shader::Compile("sprite", BuiltinShaders::SPRITE_VERTEX, BuiltinShaders::SPRITE_FRAGMENT, error);
+    device->sprite_ =
+        Shader::Compile("sprite", BuiltinShaders::SPRITE_VERTEX, BuiltinShaders::SPRITE_FRAGMENT, error);
     if (!device->sprite_) {
         return nullptr;
     }
-    device->lit_ = Shader::Compile("mesh lit", BuiltinShaders::MESH_VERTEX, BuiltinShaders::MESH_LIT_FRAGMENT, error);
+    device->lit_ =
+        Shader::Compile("mesh lit", BuiltinShaders::MESH_VERTEX, BuiltinShaders::MESH_LIT_FRAGMENT, error);
     if (!device->lit_) {
         return nullptr;
     }
-    device->unlit_ = Shader::Compile("mesh unlit", BuiltinShaders::MESH_VERTEX, BuiltinShaders::MESH_UNLIT_FRAGMENT, error);
+    device->unlit_ = Shader::Compile("mesh unlit", BuiltinShaders::MESH_VERTEX,
+                                     BuiltinShaders::MESH_UNLIT_FRAGMENT, error);
     if (!device->unlit_) {
         return nullptr;
     }
@@ -36,13 +39,25 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(std::string* error) {
 }
 
 RenderDevice::~RenderDevice() {
+    // Its own objects go while it is still current, so their GL names are deleted.
+    sprite_.reset();
+    lit_.reset();
+    unlit_.reset();
+    white_.reset();
     if (current == this) {
         current = nullptr;
     }
     GlState::Invalidate();
 }
 
-RenderDevice* RenderDevice::Current() { return current; }
+RenderDevice* RenderDevice::Current() {
+    return current;
+}
+
+void RenderDevice::ContextLost() {
+    current = nullptr;
+    GlState::Invalidate();
+}
 
 bool RenderDevice::IsCurrentGeneration(std::uint64_t generation) {
     return current != nullptr && generation != 0 && current->generation_ == generation;

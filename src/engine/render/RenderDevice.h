@@ -23,12 +23,19 @@ public:
 
     /// The current device, or nullptr when there is no GL (headless).
     static RenderDevice* Current();
+    /// Says the current context is being destroyed: no device is current any more, so objects of the old
+    /// one skip their GL deletes (the context frees them). Window calls it before deleting its context.
+    static void ContextLost();
     /// True while the device of that generation is current (its GL objects may be used and deleted).
     static bool IsCurrentGeneration(std::uint64_t generation);
 
+    /// A number no other device of this process had.
     std::uint64_t generation() const { return generation_; }
+    /// The signed-distance sprite shader.
     const Shader& spriteShader() const { return *sprite_; }
+    /// The instanced lit mesh shader.
     const Shader& litShader() const { return *lit_; }
+    /// The instanced unlit mesh shader.
     const Shader& unlitShader() const { return *unlit_; }
     /// A 1 × 1 opaque white texture for untextured meshes.
     const Texture& whiteTexture() const { return *white_; }

@@ -7,15 +7,21 @@ FrameStats current;
 FrameStats last;
 } // namespace
 
-FrameStats& RenderStats::Current() { return current; }
+FrameStats& RenderStats::Current() {
+    return current;
+}
 
-const FrameStats& RenderStats::LastFrame() { return last; }
+const FrameStats& RenderStats::LastFrame() {
+    return last;
+}
 
 void RenderStats::EndFrame() {
     last = current;
     current = FrameStats{};
 }
 
-void RenderStats::Reset() { current = FrameStats{}; }
+void RenderStats::Reset() {
+    current = FrameStats{};
+}
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include "engine/render/GlState.h"
+#include "engine/render/RenderDevice.h"
 
 #include <fmt/format.h>
 
@@ -83,13 +84,20 @@ std::unique_ptr<Shader> Shader::Compile(std::string_view name, std::string_view 
     return std::unique_ptr<Shader>(new Shader(std::string(name), program));
 }
 
+Shader::Shader(std::string name, GLuint program)
+    : name_(std::move(name)), program_(program),
+      generation_(RenderDevice::Current() != nullptr ? RenderDevice::Current()->generation() : 0) {}
+
 Shader::~Shader() {
-    if (program_ != 0) {
+    // A program of a context that is gone was freed with it.
+    if (program_ != 0 && RenderDevice::IsCurrentGeneration(generation_)) {
         glDeleteProgram(program_);
     }
 }
 
-void Shader::Use() const { GlState::UseProgram(program_); }
+void Shader::Use() const {
+    GlState::UseProgram(program_);
+}
 
 GLint Shader::Location(const char* uniform) const {
     auto it = locations_.find(uniform);

@@ -3,6 +3,7 @@
 // Compile prepends the #version line (and default precision on GLES) of the current context.
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,17 +24,21 @@ public:
     void Use() const;
     /// Uniform location by name, cached; -1 when the uniform is absent or optimised away.
     GLint Location(const char* uniform) const;
+    /// The GL program name.
     GLuint program() const { return program_; }
+    /// The name given at compilation, for diagnostics.
     const std::string& name() const { return name_; }
 
     /// The line(s) put in front of every source for the current context.
     static std::string_view Preamble();
 
 private:
-    Shader(std::string name, GLuint program) : name_(std::move(name)), program_(program) {}
+    Shader(std::string name, GLuint program);
 
     std::string name_;
     GLuint program_ = 0;
+    /// The context's device generation at creation (0 while a device is being created).
+    std::uint64_t generation_ = 0;
     mutable std::unordered_map<std::string, GLint> locations_;
 };
 

@@ -15,28 +15,26 @@ namespace engine {
 
 namespace {
 
-float TextureMode(const Texture* texture) {
+std::uint8_t TextureMode(const Texture* texture) {
     if (texture == nullptr) {
-        return 0.0f;
+        return 0;
     }
-    return texture->format() == ETextureFormat::R8 ? 2.0f : 1.0f;
+    return texture->format() == ETextureFormat::R8 ? 2 : 1;
 }
 
 void GrowBuffer(GLenum target, GLuint buffer, std::size_t bytes, std::size_t& capacity, const void* data) {
     glBindBuffer(target, buffer);
-    if (bytes > capacity) {
-        capacity = std::max(bytes, capacity * 2);
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphaning lets the driver hand out fresh storage instead of waiting for the previous frame.
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    }
+    capacity = std::max(bytes, capacity);
+    // Orphaning lets the driver hand out fresh storage instead of waiting for the previous frame's draws.
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 } // namespace
 
-SpriteBatch::~SpriteBatch() { ReleaseGpu(); }
+SpriteBatch::~SpriteBatch() {
+    ReleaseGpu();
+}
 
 void SpriteBatch::ReleaseGpu() {
     if (vao_ != 0 && RenderDevice::IsCurrentGeneration(deviceGeneration_)) {
@@ -80,19 +78,29 @@ void SpriteBatch::Add(const SpriteQuad& quad) {
     const glm::vec3 hx = quad.flipX ? -quad.halfX : quad.halfX;
     const glm::vec3 hy = quad.flipY ? -quad.halfY : quad.halfY;
     const std::uint32_t colour = PackColour(quad.colour);
-    const glm::vec4 shape{static_cast<float>(quad.shape), quad.radius, TextureMode(quad.texture), 0.0f};
-    const glm::vec4 fill{static_cast<float>(quad.fill), quad.fillAmount, quad.fillStart,
-                         quad.fillClockwise ? 1.0f : -1.0f};
+    const glm::u8vec4 kinds{static_cast<std::uint8_t>(quad.shape), TextureMode(quad.texture),
+                            static_cast<std::uint8_t>(quad.fill), quad.fillClockwise ? 1 : 0};
+    const glm::vec3 params{quad.radius, quad.fillAmount, quad.fillStart};
     const glm::vec2 h = quad.shapeHalfSize;
     const glm::vec4& uv = quad.uvRect;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.resize(vertices_.size() + 4);
+    SpriteVertex* v = &vertices_[base];
     // Corners counter-clockwise from bottom left; uv v0 is the top of the picture.
-    vertices_.push_back({quad.center - hx - hy, colour, {uv.x, uv.w}, {-h.x, -h.y, h.x, h.y}, shape, fill});
-    vertices_.push_back({quad.center + hx - hy, colour, {uv.z, uv.w}, {h.x, -h.y, h.x, h.y}, shape, fill});
-    vertices_.push_back({quad.center + hx + hy, colour, {uv.z, uv.y}, {h.x, h.y, h.x, h.y}, shape, fill});
-    vertices_.push_back({quad.center - hx + hy, colour, {uv.x, uv.y}, {-h.x, h.y, h.x, h.y}, shape, fill});
+    v[0] = {quad.center - hx - hy, colour, {uv.x, uv.w}, {-h.x, -h.y, h.x, h.y}, kinds, params};
+    v[1] = {quad.center + hx - hy, colour, {uv.z, uv.w}, {h.x, -h.y, h.x, h.y}, kinds, params};
+    v[2] = {quad.center + hx + hy, colour, {uv.z, uv.y}, {h.x, h.y, h.x, h.y}, kinds, params};
+    v[3] = {quad.center - hx + hy, colour, {uv.x, uv.y}, {-h.x, h.y, h.x, h.y}, kinds, params};
     OpenRun(quad.texture, 6);
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const std::size_t first = indices_.size();
+    indices_.resize(first + 6);
+    std::uint32_t* index = &indices_[first];
+    index[0] = base;
+    index[1] = base + 1;
+    index[2] = base + 2;
+    index[3] = base;
+    index[4] = base + 2;
+    index[5] = base + 3;
 }
 
 void SpriteBatch::AddTriangles(std::span<const SpriteVertex> vertices, std::span<const std::uint32_t> indices,
@@ -110,15 +118,19 @@ void SpriteBatch::AddTriangles(std::span<const SpriteVertex> vertices, std::span
 
 void SpriteBatch::AddText(const TextLayout& layout, GlyphAtlas& atlas, glm::vec3 origin, glm::vec3 pixelX,
                           glm::vec3 pixelY, glm::vec4 colour) {
+    // Rasterise what is missing first, so the texture is uploaded once for the whole text.
+    for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) {
+        atlas.Find(layout.pixelSize(), placed.codepoint);
+    }
     SpriteQuad quad;
     quad.colour = colour;
     quad.shape = ESpriteShape::Rect;
+    quad.texture = atlas.texture();
     for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) {
         const GlyphAtlas::Entry* entry = atlas.Find(layout.pixelSize(), placed.codepoint);
         if (entry == nullptr || entry->width == 0) {
             continue; // blanks and glyphs the font lacks draw nothing
         }
-        quad.texture = atlas.texture();
         const float w = static_cast<float>(entry->width) * 0.5f;
         const float h = static_cast<float>(entry->height) * 0.5f;
         const float cx = placed.x + static_cast<float>(entry->offsetX) + w;
@@ -149,21 +161,24 @@ void SpriteBatch::Draw(const glm::mat4& viewProjection) {
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
-        auto attribute = [stride](GLuint location, GLint size, GLenum type, GLboolean normalised, std::size_t offset) {
+        auto attribute = [stride](GLuint location, GLint size, GLenum type, GLboolean normalised,
+                                  std::size_t offset) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, type, normalised, stride, reinterpret_cast<const void*>(offset));
+            glVertexAttribPointer(location, size, type, normalised, stride,
+                                  reinterpret_cast<const void*>(offset));
         };
         attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, position));
         attribute(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SpriteVertex, colour));
         attribute(2, 2, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, uv));
         attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, local));
-        attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, shape));
-        attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, fill));
+        attribute(4, 4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(SpriteVertex, kinds));
+        attribute(5, 3, GL_FLOAT, GL_FALSE, offsetof(SpriteVertex, params));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     }
     glBindVertexArray(vao_);
     GrowBuffer(GL_ARRAY_BUFFER, vbo_, vertices_.size() * sizeof(SpriteVertex), vboBytes_, vertices_.data());
-    GrowBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_, indices_.size() * sizeof(std::uint32_t), iboBytes_, indices_.data());
+    GrowBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_, indices_.size() * sizeof(std::uint32_t), iboBytes_,
+               indices_.data());
 
     const Shader& shader = device->spriteShader();
     shader.Use();

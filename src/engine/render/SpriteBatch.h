@@ -16,7 +16,8 @@ namespace engine {
 class GlyphAtlas;
 class TextLayout;
 
-/// The vertex layout of the sprite shader (attribute locations 0..5 in BuiltinShaders).
+/// The vertex layout of the sprite shader (attribute locations 0..5 in BuiltinShaders), 56 bytes.
+/// The default vertex is a plain untextured triangle corner (shape Rect, no fill).
 struct SpriteVertex {
     glm::vec3 position{0.0f};
     /// RGBA8, red in the lowest byte.
@@ -24,11 +25,13 @@ struct SpriteVertex {
     glm::vec2 uv{0.0f};
     /// xy: position in shape units from the shape's centre; zw: the shape's half size.
     glm::vec4 local{0.0f};
-    /// x: ESpriteShape, y: radius or thickness, z: texture mode (0 none, 1 colour, 2 coverage).
-    glm::vec4 shape{0.0f};
-    /// x: ESpriteFill, y: amount, z: start, w: +1 clockwise / -1 counter-clockwise.
-    glm::vec4 fill{0.0f};
+    /// ESpriteShape, texture mode (0 none, 1 colour, 2 coverage), ESpriteFill, 1 clockwise / 0 not.
+    glm::u8vec4 kinds{0, 0, 0, 1};
+    /// Radius or thickness, fill amount, fill start.
+    glm::vec3 params{0.0f, 1.0f, 0.0f};
 };
+static_assert(sizeof(SpriteVertex) == 56,
+              "the sprite shader's attribute offsets assume a packed 56-byte vertex");
 
 class SpriteBatch {
 public:
@@ -54,15 +57,19 @@ public:
     /// Appends a laid-out text. `origin` is the layout box's top-left corner; `pixelX` / `pixelY` are the
     /// batch-space vectors of one layout pixel to the right and one downwards. Missing glyphs are
     /// rasterised into the atlas once; glyphs already there cost a lookup.
-    void AddText(const TextLayout& layout, GlyphAtlas& atlas, glm::vec3 origin, glm::vec3 pixelX, glm::vec3 pixelY,
-                 glm::vec4 colour);
+    void AddText(const TextLayout& layout, GlyphAtlas& atlas, glm::vec3 origin, glm::vec3 pixelX,
+                 glm::vec3 pixelY, glm::vec4 colour);
 
     /// Uploads the vertices and issues one draw call per run. Blending on, depth writes left to the caller.
     void Draw(const glm::mat4& viewProjection);
 
+    /// The draw calls Draw will issue, in order.
     const std::vector<Run>& runs() const { return runs_; }
+    /// Every vertex appended since Clear.
     const std::vector<SpriteVertex>& vertices() const { return vertices_; }
+    /// Triangles appended since Clear.
     std::size_t triangleCount() const { return indices_.size() / 3; }
+    /// True when nothing was appended since Clear.
     bool empty() const { return indices_.empty(); }
 
     /// Packs a 0..1 colour into the vertex format.

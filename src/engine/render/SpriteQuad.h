@@ -35,13 +35,16 @@ struct SpriteQuad {
     glm::vec2 shapeHalfSize{0.5f, 0.5f};
     /// Straight (not premultiplied) RGBA, 0..1.
     glm::vec4 colour{1.0f};
+    /// The signed-distance shape cut out of the quad.
     ESpriteShape shape = ESpriteShape::Rect;
     /// Corner radius (RoundedRect) or band thickness (Ring), in shape units.
     float radius = 0.0f;
+    /// Which part of the shape is shown.
     ESpriteFill fill = ESpriteFill::None;
     /// 0..1: the part of the shape shown by the fill.
     float fillAmount = 1.0f;
-    /// Horizontal: 0 fills from the left, 1 from the right. Radial: start angle in radians, clockwise from up.
+    /// Horizontal: 0 fills from the left, 1 from the right. Radial: start angle in radians, clockwise from
+    /// up.
     float fillStart = 0.0f;
     /// Radial fill direction.
     bool fillClockwise = true;

@@ -16,7 +16,9 @@ struct LineRange {
     std::size_t end = 0;
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 /// Ideographs, kana, hangul and full-width forms: a line may break before and after each of them.
 bool IsCjk(char32_t c) {
@@ -30,7 +32,9 @@ bool NoBreakBefore(char32_t c) {
     return CLOSING.find(c) != std::u32string_view::npos;
 }
 
-float Advance(Font& font, char32_t c) { return c < 0x20 ? 0.0f : (c == U'\t' ? font.Advance(U' ') : font.Advance(c)); }
+float Advance(Font& font, char32_t c) {
+    return c < 0x20 ? 0.0f : (c == U'\t' ? font.Advance(U' ') : font.Advance(c));
+}
 
 /// Breaks one paragraph [begin, end) greedily into lines no wider than `wrap`.
 void BreakParagraph(Font& font, const std::u32string& cps, std::size_t begin, std::size_t end, float wrap,
@@ -104,7 +108,8 @@ TextLayout TextLayout::Build(Font& font, std::string_view text, const TextStyle&
     }
     const float boxWidth = style.wrapWidth > 0.0f ? style.wrapWidth : layout.textWidth_;
     const float lineDistance = std::round(static_cast<float>(font.LineSkip()) * style.lineSpacing);
-    const float alignFactor = style.align == ETextAlign::Left ? 0.0f : (style.align == ETextAlign::Center ? 0.5f : 1.0f);
+    const float alignFactor =
+        style.align == ETextAlign::Left ? 0.0f : (style.align == ETextAlign::Center ? 0.5f : 1.0f);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         // Whole-pixel pen starts keep glyph bitmaps on the pixel grid.
         float x = std::floor((boxWidth - widths[n]) * alignFactor);
@@ -121,7 +126,8 @@ TextLayout TextLayout::Build(Font& font, std::string_view text, const TextStyle&
         }
     }
     layout.lineCount_ = static_cast<int>(lines.size());
-    layout.size_ = {boxWidth, lineDistance * static_cast<float>(lines.size() - 1) + static_cast<float>(font.Height())};
+    layout.size_ = {boxWidth,
+                    lineDistance * static_cast<float>(lines.size() - 1) + static_cast<float>(font.Height())};
     return layout;
 }
 

@@ -38,12 +38,15 @@ public:
     /// Lays the UTF-8 text out with the face (whose size is the style's).
     static TextLayout Build(Font& font, std::string_view text, const TextStyle& style);
 
+    /// Every drawn glyph in reading order (blanks are left out).
     const std::vector<PlacedGlyph>& glyphs() const { return glyphs_; }
     /// Width of the box (wrap width when wrapping, else the widest line) and height of all lines.
     glm::vec2 size() const { return size_; }
     /// Width of the widest line's ink advance, whatever the box.
     float textWidth() const { return textWidth_; }
+    /// Number of lines, empty ones included.
     int lineCount() const { return lineCount_; }
+    /// The pixel size of the face it was laid out with.
     int pixelSize() const { return pixelSize_; }
 
 private:

@@ -8,8 +8,12 @@ namespace engine {
 
 namespace {
 
-GLenum PixelFormat(ETextureFormat format) { return format == ETextureFormat::R8 ? GL_RED : GL_RGBA; }
-GLint InternalFormat(ETextureFormat format) { return format == ETextureFormat::R8 ? GL_R8 : GL_RGBA8; }
+GLenum PixelFormat(ETextureFormat format) {
+    return format == ETextureFormat::R8 ? GL_RED : GL_RGBA;
+}
+GLint InternalFormat(ETextureFormat format) {
+    return format == ETextureFormat::R8 ? GL_R8 : GL_RGBA8;
+}
 
 } // namespace
 
@@ -31,12 +35,12 @@ std::unique_ptr<Texture> Texture::Create(int width, int height, ETextureFormat f
     return std::unique_ptr<Texture>(new Texture(id, width, height, format));
 }
 
-std::unique_ptr<Texture> Texture::FromImage(const Image& image) {
+std::unique_ptr<Texture> Texture::FromImage(const Bitmap& image) {
     return Create(image.width(), image.height(), ETextureFormat::Rgba8, image.pixels().data());
 }
 
 std::unique_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
-    std::optional<Image> image = ImageFile::Read(path, error);
+    std::optional<Bitmap> image = ImageFile::Read(path, error);
     if (!image) {
         return nullptr;
     }
@@ -56,6 +60,8 @@ void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, PixelFormat(format_), GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::Bind(int unit) const { GlState::BindTexture(id_, unit); }
+void Texture::Bind(int unit) const {
+    GlState::BindTexture(id_, unit);
+}
 
 } // namespace engine

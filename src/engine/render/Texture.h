@@ -1,6 +1,6 @@
 #pragma once
 // A 2D GPU texture: RGBA8 colour pictures, or R8 coverage (the glyph atlas). Needs a current GL context.
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <epoxy/gl.h>
 
@@ -17,7 +17,7 @@ public:
     /// An uninitialised or filled texture; pixels may be null. Linear filtering, clamped edges.
     static std::unique_ptr<Texture> Create(int width, int height, ETextureFormat format, const void* pixels);
     /// A colour texture holding the picture.
-    static std::unique_ptr<Texture> FromImage(const Image& image);
+    static std::unique_ptr<Texture> FromImage(const Bitmap& image);
     /// Loads an image file (PNG, JPEG, … through stb_image); nullptr with error naming the file otherwise.
     static std::unique_ptr<Texture> Load(const std::string& path, std::string* error);
     ~Texture();
@@ -29,9 +29,11 @@ public:
     /// Binds to a texture unit through GlState.
     void Bind(int unit = 0) const;
 
+    /// The GL texture name.
     GLuint id() const { return id_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    /// Colour (RGBA8) or coverage (R8).
     ETextureFormat format() const { return format_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlState.h"
+#include "engine/render/RenderDevice.h"
 
 #include <fmt/format.h>
 
@@ -68,6 +69,7 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string* error)
 
 Window::~Window() {
     if (context_ != nullptr) {
+        RenderDevice::ContextLost();
         SDL_GL_DeleteContext(context_);
     }
     if (window_ != nullptr) {
@@ -98,6 +100,8 @@ glm::ivec2 Window::DrawableSize() const {
     return size;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 } // namespace engine

@@ -17,6 +17,7 @@ struct WindowDef {
     /// Size in screen coordinates; portrait by default (half the 1080 × 1920 reference screen).
     int width = 540;
     int height = 960;
+    /// The player may resize the window.
     bool resizable = true;
     /// Ask for a drawable at the display's full pixel density (drawable size may exceed width × height).
     bool highDpi = true;
@@ -38,13 +39,16 @@ public:
     bool HandleEvent(const SDL_Event& event);
     /// Switches between desktop fullscreen and the windowed size.
     void SetFullscreen(bool fullscreen);
+    /// True while in desktop fullscreen.
     bool fullscreen() const { return fullscreen_; }
     /// The drawable size in pixels (what GL renders into), which differs from the window size on high DPI.
     glm::ivec2 DrawableSize() const;
     /// Presents the back buffer.
     void Swap();
 
+    /// The SDL window, for the event pump and the debug UI.
     SDL_Window* handle() const { return window_; }
+    /// The GL context, for the debug UI's backend.
     SDL_GLContext context() const { return context_; }
 
 private:

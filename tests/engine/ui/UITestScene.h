@@ -23,7 +23,7 @@ protected:
         canvas = canvasObject->AddComponent<engine::Canvas>();
     }
     void TearDown() override {
-        engine::Renderer::SetHeadlessScreenSize({540, 960});
+        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
         TestWorld::TearDown();
     }
 
