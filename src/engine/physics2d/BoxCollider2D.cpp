@@ -1,0 +1,21 @@
+#include "engine/physics2d/BoxCollider2D.h"
+
+#include "engine/physics2d/PolygonDecomposition2D.h"
+
+namespace engine {
+
+void BoxCollider2D::SetSize(const glm::vec2& size) {
+    size_ = size;
+    MarkShapeDirty();
+}
+
+void BoxCollider2D::BuildShapes(const Affine2D& toBody, const ShapeSink& sink) const {
+    const glm::vec2 h = size_ * 0.5f;
+    const glm::vec2 o = offset();
+    const std::vector<glm::vec2> corners = {
+        toBody.Apply(o + glm::vec2(-h.x, -h.y)), toBody.Apply(o + glm::vec2(h.x, -h.y)),
+        toBody.Apply(o + glm::vec2(h.x, h.y)), toBody.Apply(o + glm::vec2(-h.x, h.y))};
+    EmitPolygon(corners, sink);
+}
+
+} // namespace engine
