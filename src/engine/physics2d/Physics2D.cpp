@@ -56,6 +56,7 @@ bool ValidLayer(int layer) {
 
 void Physics2D::Install() {
     PlayerLoop::AddSystem(EPlayerLoopPhase::FixedStep, "Physics2D", [] { Simulate(Time::fixedDeltaTime()); });
+    PlayerLoop::AddResetHook("Physics2D", [] { ResetSettings(); });
 }
 
 void Physics2D::Simulate(float dt) {
