@@ -1,6 +1,6 @@
 # Warning set for our own targets. MINIBOX_WERROR turns them into errors (CI builds).
 add_library(minibox_warnings INTERFACE)
-target_compile_options(minibox_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+target_compile_options(minibox_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
   -Wno-missing-field-initializers)
 # GCC 12 reports false -Wrestrict on string concatenation at -O3 and false -Wmaybe-uninitialized
 # inside std::optional / std::variant; both are known compiler bugs, not findings in our code.
