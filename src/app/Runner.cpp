@@ -1,0 +1,334 @@
+#include "app/Runner.h"
+
+#include "app/HeadlessPlatform.h"
+#include "app/Monkey.h"
+#include "app/PrefsCommand.h"
+#include "app/ReferenceScreen.h"
+#include "app/SceneList.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
+#include "app/TraceWriter.h"
+#include "app/UiBindings.h"
+#include "engine/core/Application.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/host/ScriptedHost.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+namespace app {
+
+namespace {
+
+constexpr int EXIT_FAILURE_STATUS = 1;
+constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr std::uint32_t DEFAULT_HEADLESS_SEED = 1;
+constexpr double DEFAULT_HEADLESS_SECONDS = 10;
+// A script with a quit and no run length ends at its quit; should game time stall (time scale 0) before
+// an "at" quit, the run still ends this long after the script's last step.
+constexpr double QUIT_GRACE_SECONDS = 60;
+
+Runner::PlatformFactory& WindowFactory() {
+    static Runner::PlatformFactory factory;
+    return factory;
+}
+
+int SceneIndex(const RunOptions& run) {
+    if (!run.scene) {
+        return 0;
+    }
+    const std::string& s = *run.scene;
+    const int count = engine::SceneManager::sceneCountInBuildSettings();
+    std::string names;
+    for (int i = 0; i < count; ++i) {
+        names += fmt::format("{}{} {}", i == 0 ? "" : ", ", i, engine::SceneManager::BuildList()[i].name);
+    }
+    int index = -1;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), index);
+    if (ec == std::errc() && ptr == s.data() + s.size()) {
+        if (index < 0 || index >= count) {
+            throw ArgumentError(
+                fmt::format("--scene: no scene at index {} (the build list: {})", index, names));
+        }
+        return index;
+    }
+    index = engine::SceneManager::BuildIndexOf(s);
+    if (index < 0) {
+        throw ArgumentError(fmt::format("--scene: no scene named '{}' (the build list: {})", s, names));
+    }
+    return index;
+}
+
+// Frames to run; -1 for no limit (a window runs until it is closed).
+long FrameLimit(const RunOptions& run, const std::optional<Script>& script) {
+    if (run.frames) {
+        return *run.frames;
+    }
+    const auto framesOf = [&](double seconds) {
+        return static_cast<long>(std::ceil(seconds / run.fixedDt - 1e-9));
+    };
+    if (run.seconds) {
+        return framesOf(*run.seconds);
+    }
+    if (script && script->HasQuit()) {
+        return framesOf(script->LastStepSeconds(run.fixedDt) + QUIT_GRACE_SECONDS);
+    }
+    return run.headless ? framesOf(DEFAULT_HEADLESS_SECONDS) : -1;
+}
+
+void OpenPrefs(const RunOptions& run) {
+    if (!run.prefsPath) {
+        engine::PlayerPrefs::Close(); // opens the default store on first use
+    } else if (*run.prefsPath == ":memory:") {
+        engine::PlayerPrefs::OpenInMemory();
+    } else if (!engine::PlayerPrefs::Open(*run.prefsPath)) {
+        throw ArgumentError(fmt::format("--prefs: cannot open the store '{}'", *run.prefsPath));
+    }
+}
+
+std::unique_ptr<Platform> MakePlatform(RunOptions& run, std::ostream& err) {
+    if (!run.headless && !WindowFactory()) {
+        err << "minibox: windowed mode needs the renderer, which this build has not wired in; running "
+               "headless\n";
+        run.headless = true;
+    }
+    if (!run.headless) {
+        auto platform = WindowFactory()(run);
+        if (!platform) {
+            throw std::runtime_error("the window platform could not be made");
+        }
+        return platform;
+    }
+    if (run.render.screenshotPath) {
+        throw std::runtime_error("--screenshot needs the renderer and a display; run without --headless");
+    }
+    if (run.render.stats) {
+        err << "minibox: --stats has nothing to report without the renderer\n";
+    }
+    return std::make_unique<HeadlessPlatform>(run.fixedDt);
+}
+
+// Everything a run installs into the engine, undone in reverse order when the run ends.
+class RunSession {
+public:
+    RunSession(RunOptions run, std::ostream& out, std::ostream& err)
+        : run_(std::move(run)), out_(out), err_(err) {}
+    ~RunSession() { TearDown(); }
+    RunSession(const RunSession&) = delete;
+    RunSession& operator=(const RunSession&) = delete;
+
+    int Execute();
+
+private:
+    void Prepare();
+    void InstallHost();
+    void OpenTrace();
+    void InstallSystems();
+    void Loop();
+    void TearDown();
+
+    RunOptions run_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::optional<Script> script_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<engine::HostBridge> previousHost_;
+    bool hostInstalled_ = false;
+    engine::ScriptedHost* scriptedHost_ = nullptr;
+    std::ofstream traceFile_;
+    std::unique_ptr<TraceWriter> trace_;
+    std::unique_ptr<ScriptPlayer> player_;
+    std::unique_ptr<Monkey> monkey_;
+    bool engineStarted_ = false;
+    bool platformStarted_ = false;
+};
+
+void RunSession::Prepare() {
+    if (run_.scriptPath) {
+        script_ = Script::Load(*run_.scriptPath);
+    }
+    platform_ = MakePlatform(run_, err_);
+    engine::PlayerLoop::Reset();
+    engine::Input::Reset();
+    engine::Application::ClearQuitRequest();
+    engineStarted_ = true;
+    SceneList::Install();
+    const int sceneIndex = SceneIndex(run_);
+    OpenPrefs(run_);
+    engine::Random::InitState(run_.seed ? *run_.seed
+                                        : (run_.headless ? DEFAULT_HEADLESS_SEED : std::random_device{}()));
+
+    InstallHost();
+    OpenTrace();
+    InstallSystems();
+
+    std::string error;
+    if (!platform_->Start(error)) {
+        throw std::runtime_error(error);
+    }
+    platformStarted_ = true;
+    ReferenceScreen::SetScreenSize(platform_->ScreenSize());
+    engine::SceneManager::LoadSceneNow(sceneIndex);
+}
+
+void RunSession::InstallHost() {
+    std::unique_ptr<engine::HostBridge> host;
+    if (run_.host == EHostKind::Scripted) {
+        auto scripted = std::make_unique<engine::ScriptedHost>();
+        scriptedHost_ = scripted.get();
+        host = std::move(scripted);
+    } else {
+        host = std::make_unique<engine::SilentHost>();
+    }
+    previousHost_ = engine::HostBridge::Install(std::move(host));
+    hostInstalled_ = true;
+}
+
+void RunSession::OpenTrace() {
+    if (!run_.tracePath) {
+        return;
+    }
+    std::ostream* stream = &out_;
+    if (*run_.tracePath != "-") {
+        traceFile_.open(*run_.tracePath, std::ios::binary | std::ios::trunc);
+        if (!traceFile_) {
+            throw ArgumentError(fmt::format("--trace: cannot write '{}'", *run_.tracePath));
+        }
+        stream = &traceFile_;
+    }
+    trace_ = std::make_unique<TraceWriter>(*stream, scriptedHost_);
+}
+
+void RunSession::InstallSystems() {
+    // The script and the monkey are input sources: the input system runs them before it applies the
+    // frame's events, so what they inject is seen in the same frame.
+    if (script_) {
+        TraceWriter* trace = trace_.get();
+        player_ = std::make_unique<ScriptPlayer>(*script_, [trace] {
+            if (trace != nullptr) {
+                trace->WriteTree();
+            }
+        });
+        engine::Input::SetSource("script", [this] { player_->Tick(); });
+    }
+    if (run_.monkeySeed) {
+        monkey_ = std::make_unique<Monkey>(*run_.monkeySeed);
+        engine::Input::SetSource("monkey", [this] { monkey_->Tick(); });
+    }
+    // UISystem::Install adds the input system, then the event system that reads it, then the layouts.
+    engine::UISystem::Install();
+    engine::EventSystem::Reset();
+    UiBindings::Install();
+}
+
+void RunSession::Loop() {
+    const long limit = FrameLimit(run_, script_);
+    for (long frame = 0; limit < 0 || frame < limit; ++frame) {
+        if (!platform_->BeginFrame()) {
+            break;
+        }
+        ReferenceScreen::SetScreenSize(platform_->ScreenSize());
+        engine::HostBridge::Current().Update();
+        engine::PlayerLoop::RunFrame(platform_->FrameDelta());
+        platform_->EndFrame();
+        if (engine::Application::IsQuitRequested()) {
+            break;
+        }
+    }
+}
+
+int RunSession::Execute() {
+    Prepare();
+    Loop();
+    platform_->Stop();
+    platformStarted_ = false;
+    engine::PlayerLoop::Shutdown();
+    if (player_ && player_->Failed()) {
+        err_ << "minibox: " << player_->failure() << '\n';
+        return EXIT_BAD_ARGUMENTS;
+    }
+    return platform_->ExitStatus();
+}
+
+void RunSession::TearDown() {
+    if (platformStarted_) {
+        platform_->Stop();
+    }
+    engine::Input::RemoveSource("script");
+    engine::Input::RemoveSource("monkey");
+    if (engineStarted_) {
+        engine::PlayerLoop::Reset(); // after Shutdown this only clears what a failed start left
+        engine::Input::Reset();
+    }
+    trace_.reset();
+    player_.reset();
+    monkey_.reset();
+    if (hostInstalled_) {
+        engine::HostBridge::Install(std::move(previousHost_));
+    }
+    engine::PlayerPrefs::Close();
+}
+
+int RunGame(RunOptions run, std::ostream& out, std::ostream& err) {
+    try {
+        RunSession session(std::move(run), out, err);
+        return session.Execute();
+    } catch (const ArgumentError& e) {
+        err << "minibox: " << e.what() << '\n';
+        return EXIT_BAD_ARGUMENTS;
+    } catch (const ScriptError& e) {
+        err << "minibox: " << e.what() << '\n';
+        return EXIT_BAD_ARGUMENTS;
+    } catch (const std::exception& e) {
+        err << "minibox: " << e.what() << '\n';
+        return EXIT_FAILURE_STATUS;
+    }
+}
+
+} // namespace
+
+void Runner::SetWindowPlatformFactory(PlatformFactory factory) {
+    WindowFactory() = std::move(factory);
+}
+
+int Runner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Command command;
+    try {
+        command = CommandLine::Parse(args);
+    } catch (const ArgumentError& e) {
+        err << "minibox: " << e.what() << '\n';
+        return EXIT_BAD_ARGUMENTS;
+    }
+    if (std::holds_alternative<HelpRequest>(command)) {
+        out << CommandLine::Usage();
+        return 0;
+    }
+    if (auto* prefs = std::get_if<PrefsOptions>(&command)) {
+        try {
+            return PrefsCommand::Run(*prefs, out, err);
+        } catch (const std::exception& e) {
+            err << "minibox: prefs: " << e.what() << '\n';
+            return EXIT_FAILURE_STATUS;
+        }
+    }
+    return RunGame(std::get<RunOptions>(std::move(command)), out, err);
+}
+
+int Runner::Main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return Runner::Run(args, std::cout, std::cerr);
+}
+
+} // namespace app

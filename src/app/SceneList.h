@@ -1,0 +1,26 @@
+#pragma once
+// SceneList: the build list (scene names, build indices and builders) and the project's layer table.
+// This is the one place that knows every scene.
+#include "engine/core/SceneManager.h"
+
+#include <vector>
+
+namespace app {
+
+class SceneList {
+public:
+    /// Layer slots of the project, beside the built-in ones (0 Default, 1 TransparentFX, 2 Ignore Raycast,
+    /// 4 Water, 5 UI).
+    static constexpr int GROUND_LAYER = 8;
+    static constexpr int IGNORE_COLLISION_LAYER = 9;
+    static constexpr int PLAYER_LAYER = 10;
+
+    /// The scenes by build index; index 0 is the first scene of the application.
+    static std::vector<engine::SceneEntry> BuildList();
+    /// Restores the built-in layers and names the project's own.
+    static void DefineLayers();
+    /// Installs the build list and the layer table.
+    static void Install();
+};
+
+} // namespace app
