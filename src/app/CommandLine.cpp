@@ -78,10 +78,14 @@ void ParseRunOption(const std::string& arg, ArgReader& in, RunOptions& run, bool
         run.prefsPath = in.ValueOf(arg);
     } else if (arg == "--host") {
         const std::string& host = in.ValueOf(arg);
-        if (host != "scripted" && host != "silent") {
-            throw ArgumentError(fmt::format("--host: '{}' is not a host (scripted or silent)", host));
+        if (host != "scripted" && host != "silent" && host != "desktop") {
+            throw ArgumentError(
+                fmt::format("--host: '{}' is not a host (scripted, silent or desktop)", host));
         }
-        run.host = host == "scripted" ? EHostKind::Scripted : EHostKind::Silent;
+        run.host = host == "scripted" ? EHostKind::Scripted
+                   : host == "silent" ? EHostKind::Silent
+                                      : EHostKind::Desktop;
+        run.hostGiven = true;
     } else if (arg == "--monkey") {
         run.monkeySeed =
             ParseNumber<std::uint32_t>(arg, in.ValueOf(arg), "a whole number from 0 to 4294967295");
@@ -187,7 +191,8 @@ const char* CommandLine::Usage() {
     return "usage:\n"
            "  minibox [--headless] [--scene NAME|INDEX] [--script FILE] [--trace FILE|-]\n"
            "          [--seconds S | --frames N] [--fixed-dt SEC] [--seed N] [--prefs PATH]\n"
-           "          [--host scripted|silent] [--monkey SEED] [--screenshot FILE --at SEC] [--stats]\n"
+           "          [--host scripted|silent|desktop] [--monkey SEED] [--screenshot FILE --at SEC] "
+           "[--stats]\n"
            "  minibox prefs list | get KEY | set KEY int|float|string VALUE | delete KEY [--prefs PATH]\n"
            "\n"
            "Without --headless the game plays in a window. Headless runs last --seconds or --frames, else\n"

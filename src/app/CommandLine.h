@@ -22,7 +22,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class EHostKind { Scripted, Silent };
+enum class EHostKind { Scripted, Silent, Desktop };
 
 /// What the render hook is asked for; the runner passes it on untouched.
 struct RenderOptions {
@@ -43,6 +43,7 @@ struct RunOptions {
     std::optional<std::uint32_t> seed;     ///< none: a fixed seed headless, a random one in a window
     std::optional<std::string> prefsPath;  ///< ":memory:" for a store that is never written; none: default
     EHostKind host = EHostKind::Scripted;
+    bool hostGiven = false; ///< --host was on the command line (a window defaults to the desktop host)
     std::optional<std::uint32_t> monkeySeed; ///< random input from this seed; none: no monkey
     RenderOptions render;
 };

@@ -9,15 +9,20 @@
 #include "app/ScriptPlayer.h"
 #include "app/TraceWriter.h"
 #include "app/UiBindings.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/ui/UISystem.h"
 
 #include <fmt/format.h>
@@ -185,7 +190,9 @@ void RunSession::Prepare() {
 
 void RunSession::InstallHost() {
     std::unique_ptr<engine::HostBridge> host;
-    if (run_.host == EHostKind::Scripted) {
+    if (run_.host == EHostKind::Desktop || (!run_.headless && !run_.hostGiven)) {
+        host = std::make_unique<engine::DesktopHost>();
+    } else if (run_.host == EHostKind::Scripted) {
         auto scripted = std::make_unique<engine::ScriptedHost>();
         scriptedHost_ = scripted.get();
         host = std::move(scripted);
@@ -229,6 +236,10 @@ void RunSession::InstallSystems() {
     }
     // UISystem::Install adds the input system, then the event system that reads it, then the layouts.
     engine::UISystem::Install();
+    engine::Physics2D::Install();
+    engine::Physics2DRaycaster::Install();
+    engine::TweenManager::Install();
+    engine::Audio::Init(run_.headless); // a missing device is one warning; the game runs silent
     engine::EventSystem::Reset();
     UiBindings::Install();
 }

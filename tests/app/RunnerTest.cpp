@@ -93,6 +93,8 @@ protected:
     }
     RunResult RunScript(const std::string& script, std::vector<std::string> extra = {}) {
         std::vector<std::string> args = {"--headless",
+                                         "--scene",
+                                         "Demo",
                                          "--prefs",
                                          ":memory:",
                                          "--trace",
@@ -172,7 +174,7 @@ TEST_F(RunnerTest, AScriptOfTapsKeysHostMessagesAndADumpGivesTheExpectedTrace) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_THAT(Briefs(r.trace), ElementsAreArray({
-                                     "0 scene Demo 0",
+                                     "0 scene Demo 5",
                                      "1 log [Demo] pointer down (540, 960)",
                                      "2 log [Demo] pointer up (540, 960)",
                                      "2 log [Demo] PlayButton clicked",
@@ -208,7 +210,7 @@ TEST_F(RunnerTest, ADumpListsTheObjectTreeWithActiveFlagsAndTexts) {
     }
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->at("scenes").at(0).at("scene"), "Demo");
-    EXPECT_EQ(tree->at("scenes").at(0).at("index"), 0);
+    EXPECT_EQ(tree->at("scenes").at(0).at("index"), 5);
     const json* counter = Node(*tree, "Canvas/Counter");
     const json* label = Node(*tree, "Canvas/PlayButton/Label");
     const json* hidden = Node(*tree, "Canvas/Hidden");
@@ -225,7 +227,7 @@ TEST_F(RunnerTest, ASilentHostTakesTheCallsWithoutTracingThem) {
                                   {"--host", "silent"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(Briefs(r.trace),
-                ElementsAreArray({"0 scene Demo 0", "1 log [Demo] pointer down (540, 960)",
+                ElementsAreArray({"0 scene Demo 5", "1 log [Demo] pointer down (540, 960)",
                                   "2 log [Demo] pointer up (540, 960)", "2 log [Demo] PlayButton clicked"}));
 }
 
@@ -234,16 +236,17 @@ TEST_F(RunnerTest, AClickOnAnObjectWithoutAKnownRectangleWarnsAndSendsNoPointer)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(
         Briefs(r.trace),
-        ElementsAreArray({"0 scene Demo 0", "1 warning script step 0: 'ShowADManager' has no known screen "
+        ElementsAreArray({"0 scene Demo 5", "1 warning script step 0: 'ShowADManager' has no known screen "
                                             "rectangle, so no pointer was sent"}));
 }
 
 TEST_F(RunnerTest, TraceDashWritesToStandardOutput) {
-    const RunResult r = Run({"--headless", "--prefs", ":memory:", "--frames", "2", "--trace", "-"});
+    const RunResult r =
+        Run({"--headless", "--scene", "Demo", "--prefs", ":memory:", "--frames", "2", "--trace", "-"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = ParseLines(r.out);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(Brief(lines[0]), "0 scene Demo 0");
+    EXPECT_EQ(Brief(lines[0]), "0 scene Demo 5");
 }
 
 // --- run length --------------------------------------------------------------------------------------
@@ -387,14 +390,15 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
         {{"--headless", "--seconds", "-2"}, "--seconds: '-2' must be a number of seconds >= 0"},
         {{"--headless", "--bogus"}, "unknown option '--bogus'"},
         {{"--headless", "stray"}, "unexpected argument 'stray'"},
-        {{"--headless", "--host", "java"}, "--host: 'java' is not a host (scripted or silent)"},
+        {{"--headless", "--host", "java"}, "--host: 'java' is not a host (scripted, silent or desktop)"},
         {{"--headless", "--seed", "x1"}, "--seed: 'x1' is not a whole number"},
         {{"--headless", "--seed", "4294967296"}, "--seed: '4294967296' is out of range"},
         {{"--headless", "--fixed-dt", "0"}, "--fixed-dt: 0 must be above 0"},
         {{"--headless", "--at", "1"}, "--at needs --screenshot FILE"},
         {{"--headless", "--prefs", ":memory:", "--scene", "Nope"},
-         "--scene: no scene named 'Nope' (the build list: 0 Demo)"},
-        {{"--headless", "--prefs", ":memory:", "--scene", "7"}, "--scene: no scene at index 7"},
+         "--scene: no scene named 'Nope' (the build list: 0 Hub, 1 Skyhop, 2 puzz, 3 GameScene, 4 "
+         "PhysicsLevels, 5 Demo"},
+        {{"--headless", "--prefs", ":memory:", "--scene", "99"}, "--scene: no scene at index 99"},
         {{"--headless", "--script", "/nonexistent/minibox.json"},
          "script: cannot read '/nonexistent/minibox.json'"},
         {{"--headless", "--prefs", ":memory:", "--trace", "/nonexistent/dir/t.jsonl"},
@@ -516,12 +520,12 @@ TEST_F(RunnerTest, TheBuiltProgramExitsTwoOnABadScriptAndTracesAGoodOne) {
     EXPECT_EQ(bad.err, "minibox: script step 1: 'tap' must be [x, y] with two numbers, got [5]\n");
 
     RunResult good;
-    shell(fmt::format("--headless --prefs :memory: --trace - --script '{}'",
+    shell(fmt::format("--headless --scene Demo --prefs :memory: --trace - --script '{}'",
                       WriteScript(R"([{"frame": 2, "key": "Back"}, {"frame": 4, "quit": true}])").string()),
           good);
     ASSERT_EQ(good.status, 0) << good.err;
     EXPECT_THAT(Briefs(ParseLines(good.out)),
-                ElementsAreArray({"0 scene Demo 0", "2 log [Demo] key down Back", "2 log [Demo] back",
+                ElementsAreArray({"0 scene Demo 5", "2 log [Demo] key down Back", "2 log [Demo] back",
                                   "3 log [Demo] key up Back"}));
 }
 

@@ -1,8 +1,9 @@
-// minibox: the game's program. Everything but this line lives in the app library (Runner), so the tests
-// can run the program in-process. The windowed platform (window, event pump, renderer) is registered with
-// app::Runner::SetWindowPlatformFactory before Main when the renderer is wired in.
+// minibox: the game's program. Everything else lives in the app library (Runner), so the tests can run the
+// program in-process; main only adds the windowed platform.
 #include "app/Runner.h"
+#include "app/WindowPlatform.h"
 
 int main(int argc, char** argv) {
+    app::WindowPlatform::Register();
     return app::Runner::Main(argc, argv);
 }

@@ -1,0 +1,51 @@
+#include "blockpuzzle/GameOver.h"
+
+#include "blockpuzzle/AudioManager.h"
+#include "blockpuzzle/CurrencyManager.h"
+#include "blockpuzzle/GameController.h"
+#include "blockpuzzle/InputManager.h"
+#include "blockpuzzle/ScoreManager.h"
+#include "blockpuzzle/StackManager.h"
+
+#include "engine/data/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "hub/ADManager.h"
+
+namespace blockpuzzle {
+
+void GameOver::OnEnable() {
+    hub::ADManager::Instance().ShowYS();
+}
+
+void GameOver::SetLevelScore(int score, int coinReward) {
+    const std::string key = ScoreManager::BestScoreKey(GameController::gameMode);
+    const int best = engine::PlayerPrefs::GetInt(key, score);
+    if (best <= score) {
+        engine::PlayerPrefs::SetInt(key, score);
+    }
+    if (engine::Text* text = txtScore.Get()) {
+        text->SetText(std::to_string(score));
+    }
+    if (engine::Text* text = txtBestScore.Get()) {
+        text->SetText(std::to_string(engine::PlayerPrefs::GetInt(key, 0)));
+    }
+    CurrencyManager::Instance()->AddCoinBalance(coinReward);
+}
+
+void GameOver::OnHomeButtonPressed() {
+    if (!InputManager::canInput(0.25f, true)) {
+        return;
+    }
+    AudioManager::PlayButtonClick();
+    StackManager::Instance()->OnBackButtonPressed();
+}
+
+void GameOver::OnReplayButtonPressed() {
+    if (!InputManager::canInput(0.25f, true)) {
+        return;
+    }
+    AudioManager::PlayButtonClick();
+    StackManager::Instance()->RestartGamePlay();
+}
+
+} // namespace blockpuzzle

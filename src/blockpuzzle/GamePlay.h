@@ -1,0 +1,133 @@
+#pragma once
+// GamePlay: the rules of one game, on the gameplay screen. Sections of GamePlay.cpp: start and lookups;
+// dragging and the preview; dropping and line clears; bombs; game end and rescue; help; saving helpers.
+//
+// Invariants: highlightingBlocks holds only the cells of the live preview (empty cells); the cells a drop
+// filled are handed to that drop's board check, so a new drag within the check's 0.1 s delay cannot wipe
+// their pictures. Once a game-over path has started, further stuck-tray or bomb signals are ignored and
+// no shape can be picked up.
+#include "blockpuzzle/Block.h"
+#include "blockpuzzle/BlockSprite.h"
+#include "blockpuzzle/GameOverReason.h"
+#include "blockpuzzle/PlacedBomb.h"
+#include "blockpuzzle/Singleton.h"
+
+#include "engine/core/Coroutine.h"
+#include "engine/input/PointerHandlers.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace blockpuzzle {
+
+class ShapeInfo;
+class Timer;
+
+class GamePlay : public Singleton<GamePlay>,
+                 public engine::IPointerDownHandler,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IPointerUpHandler {
+public:
+    /// Every cell, row-major: row r, column c is entry r × TotalColumns + c.
+    std::vector<engine::Ref<Block>> blockGrid;
+    engine::Ref<ShapeInfo> currentShape;
+    engine::Ref<Block> hittingBlock;
+    std::vector<engine::Ref<Block>> highlightingBlocks;
+    std::string blockPlaceSound = "block_place";
+    std::string blockSelectSound = "block_select";
+    std::string lineClear1 = "line_clear_1";
+    std::string lineClear2 = "line_clear_2";
+    std::string lineClear3 = "line_clear_3";
+    std::string lineClear4 = "line_clear_4";
+    std::string blockNotPlacedSound = "block_not_placed";
+    /// Rescues per game; negative = unlimited.
+    int MaxAllowedRescuePerGame = 1;
+    int MaxAllowedVideoWatchRescue = 0;
+    int TotalFreeRescueDone = 0;
+    int TotalRescueDone = 0;
+    int MoveCount = 0;
+    BlockSprite BombSprite = BlockSprite::Bomb();
+    engine::Ref<Timer> timeSlider;
+    bool isHelpOnScreen = false;
+    /// Colour index of the shape placed last (its picture's number minus 1).
+    int currentID = 0;
+    /// How far a dragged shape floats above the finger, in canvas units.
+    float dragLift = 150.0f;
+
+    void Start() override;
+    void OnDisable() override;
+
+    // Dragging.
+    void OnPointerDown(const engine::PointerEventData& data) override;
+    void OnBeginDrag(const engine::PointerEventData& data) override;
+    void OnDrag(const engine::PointerEventData& data) override;
+    void OnPointerUp(const engine::PointerEventData& data) override;
+    /// Sends a held shape back to its slot (a window opened over the board, or the screen went away).
+    void CancelDrag();
+    bool CanPlaceShape(Block& currentHittingBlock);
+    void StopHighlighting();
+
+    // Dropping and clearing.
+    void CheckBoardStatus(const std::vector<engine::Ref<Block>>& placed);
+    engine::Coroutine BreakAllCompletedLines(std::vector<std::vector<engine::Ref<Block>>> breakingRows,
+                                             std::vector<std::vector<engine::Ref<Block>>> breakingColumns,
+                                             int placingShapeBlockCount);
+    engine::Coroutine BreakThisLine(std::vector<engine::Ref<Block>> line);
+    /// The row's cells left to right, or empty when any of them is not filled.
+    std::vector<engine::Ref<Block>> GetEntireRow(int row) const;
+    std::vector<engine::Ref<Block>> GetEntireColumn(int column) const;
+    bool CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& shapes) const;
+    bool CheckShapeCanPlace(const Block& placingBlock, const ShapeInfo& placingBlockShape) const;
+
+    // Bombs.
+    void UpdateBlockCount();
+    void PlaceAtRandomPlace();
+    bool CheckRowForBombPlace(int row) const;
+    void PlaceBombAtRow(int row);
+
+    // Game end and rescue.
+    void OnUnableToPlaceShape();
+    void OnBombCounterOver();
+    /// The countdown reached 0: the alert, then the game-over window (no rescue limit applies).
+    void OnTimeOver();
+    void OnGameOver();
+    bool isFreeRescueAvailable() const;
+    void OnRescueDone(bool isFreeRescue);
+    void OnRescueDiscarded();
+    void CloseRescuePopup();
+    void ExecuteRescue();
+    /// True from the first game-over signal on (the alert, then the game-over window).
+    bool IsGameOverStarted() const { return gameOverStarted_; }
+    /// True once the board is built and until a game-over path starts.
+    bool IsInProgress() const { return !blockGrid.empty() && !gameOverStarted_; }
+
+    // Help.
+    void CheckForHelp();
+    void ShowBasicHelp();
+    void OnHelpPopupClosed();
+
+    // Lookups and saving.
+    Block* FindBlock(int row, int column) const;
+    int TotalRows() const;
+    int TotalColumns() const;
+    /// Each row's cells' blockIDs joined with ",", top row first.
+    std::vector<std::string> RowTexts() const;
+    std::vector<PlacedBomb> BombList() const;
+
+private:
+    void StartGameOverPath(GameOverReason reason);
+    void SetImageToPlacingBlocks();
+    glm::vec3 PointerWorld(glm::vec2 screen) const;
+    void PlaySound(const std::string& clip) const;
+    bool gameOverStarted_ = false;
+};
+
+} // namespace blockpuzzle

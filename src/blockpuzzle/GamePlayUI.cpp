@@ -1,0 +1,58 @@
+#include "blockpuzzle/GamePlayUI.h"
+
+#include "blockpuzzle/AudioManager.h"
+#include "blockpuzzle/GamePlay.h"
+#include "blockpuzzle/InputManager.h"
+#include "blockpuzzle/StackManager.h"
+
+#include "engine/core/GameObject.h"
+#include "hub/ADManager.h"
+
+namespace blockpuzzle {
+
+engine::Coroutine GamePlayUI::ShowRescueScreen(GameOverReason) {
+    co_await engine::WaitSeconds(0.5);
+    if (engine::GameObject* alert = alertWindow.Get()) {
+        alert->SetActive(true);
+    }
+    co_await engine::WaitSeconds(1.5);
+    if (engine::GameObject* alert = alertWindow.Get()) {
+        alert->SetActive(false);
+    }
+    if (GamePlay* play = gameObject().GetComponent<GamePlay>()) {
+        play->OnGameOver();
+    }
+}
+
+void GamePlayUI::ShowRescue(GameOverReason reason) {
+    currentGameOverReson = reason;
+    StartCoroutine(ShowRescueScreen(reason));
+}
+
+void GamePlayUI::ShowAlert() {
+    if (engine::GameObject* alert = alertWindow.Get()) {
+        alert->SetActive(true);
+    }
+    if (!IsInvoking("CloseAlert")) {
+        Invoke("CloseAlert", 2.0f, [this] { CloseAlert(); });
+    }
+}
+
+void GamePlayUI::CloseAlert() {
+    if (engine::GameObject* alert = alertWindow.Get()) {
+        alert->SetActive(false);
+    }
+}
+
+void GamePlayUI::OnPauseButtonPressed() {
+    if (!InputManager::canInput(0.25f, true)) {
+        return;
+    }
+    hub::ADManager::Instance().ShowYS();
+    AudioManager::PlayButtonClick();
+    if (StackManager* stack = StackManager::Current()) {
+        stack->SpawnUIScreen("Paused", true);
+    }
+}
+
+} // namespace blockpuzzle

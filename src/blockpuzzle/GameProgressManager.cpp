@@ -1,0 +1,81 @@
+#include "blockpuzzle/GameProgressManager.h"
+
+#include "blockpuzzle/BlockShapeSpawner.h"
+#include "blockpuzzle/GameController.h"
+#include "blockpuzzle/GamePlay.h"
+#include "blockpuzzle/SavedGameXml.h"
+#include "blockpuzzle/ScoreManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/Resources.h"
+
+namespace blockpuzzle {
+
+std::string GameProgressManager::ProgressKey(GameMode mode) {
+    return "GameProgress" + GameModeName(mode);
+}
+
+std::optional<PreviousSessionData> GameProgressManager::GetPreviousSessionData() const {
+    const std::string text = engine::PlayerPrefs::GetString(ProgressKey(GameController::gameMode));
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::string why;
+    auto data = SavedGameXml::Read(text, GameController::gameMode, &why);
+    if (!data) {
+        engine::Log::Warning("[GameProgressManager] saved game unreadable, starting a new game: " + why);
+    }
+    return data;
+}
+
+void GameProgressManager::ClearProgress() {
+    engine::PlayerPrefs::DeleteKey(ProgressKey(GameController::gameMode));
+}
+
+bool GameProgressManager::SaveGame() {
+    GamePlay* play = gameObject().GetComponent<GamePlay>();
+    const BlockShapeSpawner* spawner = BlockShapeSpawner::Current();
+    const ScoreManager* score = ScoreManager::Current();
+    if (play == nullptr) {
+        return false;
+    }
+    SavedGameSnapshot game;
+    game.mode = GameController::gameMode;
+    game.rows = play->RowTexts();
+    game.shapeInfo = spawner != nullptr ? spawner->GetAllOnBoardShapeNames() : std::string();
+    game.score = score != nullptr ? score->Score : 0;
+    game.totalRescueDone = play->TotalRescueDone;
+    game.totalFreeRescueDone = play->TotalFreeRescueDone;
+    game.bombs = play->BombList();
+    game.movesCount = play->MoveCount;
+    const auto templateText = engine::Resources::LoadText(TEMPLATE_PATH);
+    std::string why = "the text asset BoardTemplate is missing";
+    const auto text = templateText ? SavedGameXml::Write(*templateText, game, &why) : std::nullopt;
+    if (!text) {
+        engine::Log::Error("[GameProgressManager] game not saved: " + why);
+        return false;
+    }
+    return engine::PlayerPrefs::SetString(ProgressKey(game.mode), *text);
+}
+
+bool GameProgressManager::SaveIfInProgress() {
+    const GamePlay* play = gameObject().GetComponent<GamePlay>();
+    if (play == nullptr || !play->IsInProgress()) {
+        return false;
+    }
+    return SaveGame();
+}
+
+void GameProgressManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveIfInProgress();
+    }
+}
+
+void GameProgressManager::OnApplicationQuit() {
+    SaveIfInProgress();
+}
+
+} // namespace blockpuzzle

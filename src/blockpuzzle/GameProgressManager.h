@@ -1,0 +1,34 @@
+#pragma once
+// GameProgressManager: the saved game of the current mode, an XML text under "GameProgress" + mode.
+// The game is saved when the application goes to the background or quits while a game is in progress,
+// and when the player leaves through the pause window's home button; never once the game is over.
+#include "blockpuzzle/PreviousSessionData.h"
+
+#include "engine/core/Component.h"
+
+#include <optional>
+#include <string>
+
+namespace blockpuzzle {
+
+class GameProgressManager : public engine::Component {
+public:
+    /// The text asset the saved game is written into.
+    static constexpr const char* TEMPLATE_PATH = "blockpuzzle/BoardTemplate";
+
+    /// The preference key of the mode's saved game.
+    static std::string ProgressKey(GameMode mode);
+    /// The saved game of the current mode; none when there is none or it cannot be read (logged).
+    std::optional<PreviousSessionData> GetPreviousSessionData() const;
+    /// Deletes the saved game of the current mode.
+    void ClearProgress();
+    /// Writes the game on this screen; false (logged) when the template is missing or unusable.
+    bool SaveGame();
+    /// Saves when a game is in progress and not over (see the class comment); true when saved.
+    bool SaveIfInProgress();
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+};
+
+} // namespace blockpuzzle

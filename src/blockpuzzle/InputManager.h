@@ -1,0 +1,35 @@
+#pragma once
+// InputManager: the input lock. Every button asks canInput(0.25, true) first: the answer is whether input
+// is open, and an accepted press closes it (all UI events off) for the next 0.25 s.
+#include "blockpuzzle/Singleton.h"
+
+#include "engine/core/Event.h"
+
+#include <glm/vec2.hpp>
+
+namespace blockpuzzle {
+
+class InputManager : public Singleton<InputManager> {
+public:
+    static constexpr float LOCK_SECONDS = 0.25f;
+    static inline bool isTouchAvailable = true;
+    static engine::Event<>& OnBackButtonPressedEvent();
+    /// Never raised; kept for listeners.
+    static engine::Event<glm::vec2>& OnMouseUpEvent();
+
+    /// A new scene never starts locked: a lock whose timer died with the previous scene is lifted.
+    void Awake() override;
+    void Update() override;
+    /// Lifts a pending lock: its timer dies with this object, and the next scene (the hub) must not
+    /// start with input off.
+    void OnDestroy() override;
+
+    /// Whether input is open; when it is and disableOnAvailable is set, locks it for delay seconds.
+    static bool canInput(float delay = LOCK_SECONDS, bool disableOnAvailable = true);
+    /// Locks input and (re)starts the timer that opens it again after delay seconds.
+    static void DisableTouchForDelay(float delay);
+    static void DisableTouch();
+    static void EnableTouch();
+};
+
+} // namespace blockpuzzle

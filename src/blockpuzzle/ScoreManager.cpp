@@ -1,0 +1,64 @@
+#include "blockpuzzle/ScoreManager.h"
+
+#include "blockpuzzle/GameController.h"
+#include "blockpuzzle/NumberText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+namespace blockpuzzle {
+
+std::string ScoreManager::BestScoreKey(GameMode mode) {
+    return "BestScore_" + GameModeName(mode);
+}
+
+void ScoreManager::Start() {
+    if (engine::Text* text = txtScore.Get()) {
+        text->SetText(std::to_string(Score));
+    }
+    if (engine::Text* text = highScore.Get()) {
+        text->SetText(std::to_string(engine::PlayerPrefs::GetInt(BestScoreKey(GameController::gameMode), 0)));
+    }
+}
+
+void ScoreManager::AddScore(int scoreToAdd, bool doAnimate) {
+    const int last = Score;
+    Score += scoreToAdd;
+    if (gameObject().activeInHierarchy()) {
+        StartCoroutine(SetScore(last, Score));
+    }
+    engine::GameObject* floating = scoreAnimator.Get();
+    if (doAnimate && floating != nullptr) {
+        if (const engine::Canvas* canvas = engine::Canvas::Of(*floating)) {
+            const glm::vec3 at = canvas->ScreenToWorld(engine::Input::pointerPosition());
+            floating->transform().SetPosition({at.x, at.y, 0.0f});
+        }
+        if (engine::Text* text = txtAnimatedText.Get()) {
+            text->SetText("+" + std::to_string(scoreToAdd));
+        }
+        floating->SetActive(true);
+    }
+}
+
+engine::Coroutine ScoreManager::SetScore(int lastScore, int currentScore) {
+    const int step = (currentScore - lastScore) / 10;
+    for (int i = 0; i < COUNT_STEPS; ++i) {
+        lastScore += step;
+        if (engine::Text* text = txtScore.Get()) {
+            text->SetText(NumberText::Grouped(lastScore));
+        }
+        co_await engine::EndOfFrame();
+    }
+    if (engine::Text* text = txtScore.Get()) {
+        text->SetText(NumberText::Grouped(currentScore));
+    }
+    co_await engine::WaitSeconds(1.0);
+    if (engine::GameObject* floating = scoreAnimator.Get()) {
+        floating->SetActive(false);
+    }
+}
+
+} // namespace blockpuzzle

@@ -1,0 +1,34 @@
+#pragma once
+// Timer: the countdown of the timed modes. Ticks every 0.1 s from when its object starts; at 0 it stops
+// and starts the time-over path once.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+}
+
+namespace blockpuzzle {
+
+class Timer : public engine::Component {
+public:
+    static constexpr float TICK = 0.1f;
+    /// The full time, in seconds.
+    int MaxTimeCounter = 60;
+    float timeRemaining = 60.0f;
+    /// Its horizontal fill shows the time left.
+    engine::Ref<engine::Image> imageProgress;
+
+    void Start() override;
+    void ElapseTimer();
+    void SetTimeSlider(float remaining);
+    /// Adds (or with a negative value takes) seconds, kept within 0 and MaxTimeCounter.
+    void AddSeconds(int secondsToAdd);
+    void PauseTimer();
+    void ResumeTimer();
+    int GetRemainingTime() const { return static_cast<int>(timeRemaining); }
+    void SetTime(int timeSeconds) { timeRemaining = static_cast<float>(timeSeconds); }
+    bool IsTicking() const;
+};
+
+} // namespace blockpuzzle

@@ -1,0 +1,32 @@
+#pragma once
+// The small windows' controls: Settings, Shop and the options buttons of the main window.
+#include "engine/core/Component.h"
+
+namespace blockpuzzle {
+
+/// The settings window: close, language (replaces this window by the language choice), rate.
+class Settings : public engine::Component {
+public:
+    void OnCloseButtonPressed();
+    void OnLanguageButtonPressed();
+    void OnRateButtonPressed();
+};
+
+/// The shop window (its goods are not sold yet): close.
+class Shop : public engine::Component {
+public:
+    void OnCloseButtonPressed();
+};
+
+/// The options buttons: settings, shop, language; messages, share and rate only play the click.
+class OptionPanel : public engine::Component {
+public:
+    void OnSettingsButtonPressed();
+    void OnShopButtonPressed();
+    void OnLanguageButtonPressed();
+    void OnMessagesButtonPressed();
+    void OnShareButtonPressed();
+    void OnRateButtonPressed();
+};
+
+} // namespace blockpuzzle

@@ -1,0 +1,160 @@
+// The window stack, the back action, the input lock, the sound switches, help and the way to the hub.
+#include "PuzzWorld.h"
+
+#include "blockpuzzle/AudioManager.h"
+#include "blockpuzzle/BackgroundMusic.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/input/EventSystem.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using blockpuzzle::GameMode;
+using puzz_test::PuzzWorld;
+using testing::ElementsAre;
+
+class WindowsTest : public PuzzWorld {};
+
+TEST_F(WindowsTest, TheBackActionWalksTheStack) {
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen"));
+    PressBack();
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen", "Quit-Confirm-Game"));
+    StepSeconds(0.3);
+    PressBack();
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen"));
+    StepSeconds(0.3);
+    Click("btn-play");
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen", "SelectMode"));
+    Click("btn-classic");
+    Step();
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay"));
+    PressBack();
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Paused"));
+    StepSeconds(0.3);
+    PressBack();
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay"));
+    EXPECT_FALSE(blockpuzzle::InputManager::isTouchAvailable) << "closing a window locks input";
+    StepSeconds(0.26);
+    EXPECT_TRUE(blockpuzzle::InputManager::isTouchAvailable);
+    Play()->OnGameOver();
+    Step();
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay", "GameOver"));
+    const engine::Ref<engine::GameObject> finished(Find("GamePlay"));
+    PressBack();
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen"));
+    Step();
+    EXPECT_FALSE(finished) << "the finished game is destroyed";
+}
+
+TEST_F(WindowsTest, APressWithinTheLockDoesNothing) {
+    auto* play = Find("btn-play")->GetComponent<engine::Button>();
+    play->Press();
+    play->Press(); // within 0.25 s: ignored
+    Step();
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen", "SelectMode"));
+    StepSeconds(0.3);
+    EXPECT_TRUE(blockpuzzle::InputManager::isTouchAvailable);
+}
+
+TEST_F(WindowsTest, ReplayStartsANewGameInTheSameModeAndHomeReturnsToTheMainWindow) {
+    StartMode(GameMode::ADVANCE);
+    engine::GameObject* first = Find("GamePlay");
+    Play()->OnGameOver();
+    Step();
+    Click("btn-replay");
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay"));
+    EXPECT_NE(Find("GamePlay"), first);
+    EXPECT_EQ(blockpuzzle::GameController::gameMode, GameMode::ADVANCE);
+    EXPECT_EQ(Score(), 0);
+    Click("btn-pause");
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Paused"));
+    Click("btn-reset");
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay"));
+    Click("btn-pause");
+    Click("btn-close");
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay"));
+}
+
+TEST_F(WindowsTest, TheQuitButtonQuitsHalfASecondLater) {
+    PressBack();
+    StepSeconds(0.3);
+    Click("btn-quit");
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    StepSeconds(0.3);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    engine::Application::ClearQuitRequest();
+}
+
+TEST_F(WindowsTest, SettingsShopAndLanguageOpenAndClose) {
+    Click("btn-settings");
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen", "Settings"));
+    ClickIn("Settings", "btn-language");
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen", "SelectLanguage"));
+    ClickIn("SelectLanguage", "btn-close");
+    Click("btn-shop");
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen", "Shop"));
+    ClickIn("Shop", "btn-close");
+    EXPECT_THAT(Stack(), ElementsAre("MainScreen"));
+}
+
+TEST_F(WindowsTest, TheHubButtonLoadsBuildIndexZero) {
+    Click("btn-hub");
+    Step();
+    EXPECT_NE(Find("HubMarker"), nullptr);
+    EXPECT_TRUE(engine::EventSystem::enabled()) << "the button's input lock does not follow into the hub";
+}
+
+TEST_F(WindowsTest, TheSoundSwitchClicksOnlyWhenTurningSoundOff) {
+    auto* audio = blockpuzzle::AudioManager::Current();
+    Click("btn-sound");
+    EXPECT_FALSE(audio->isSoundEnabled);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("isSoundEnabled"), 1);
+    EXPECT_EQ(Find("btn-sound")->GetComponent<engine::Image>()->color,
+              Find("btn-sound")->GetComponent<blockpuzzle::SoundButton>()->soundOffSprite);
+    Click("btn-sound");
+    EXPECT_TRUE(audio->isSoundEnabled);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("isSoundEnabled"), 0);
+}
+
+TEST_F(WindowsTest, MusicStartsAfterASecondUnlessTurnedOff) {
+    auto* source = Find("BackgroundMusic")->GetComponent<engine::AudioSource>();
+    StepSeconds(1.1);
+    EXPECT_NE(source->clip, nullptr);
+    Click("btn-music");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("isMusicEnabled"), 1);
+    // A fresh scene with music off never starts it.
+    engine::SceneManager::LoadScene("puzz");
+    Step();
+    source = Find("BackgroundMusic")->GetComponent<engine::AudioSource>();
+    StepSeconds(1.2);
+    EXPECT_EQ(source->clip, nullptr);
+}
+
+class HelpTest : public PuzzWorld {
+protected:
+    void SetUp() override {
+        skipHelp = false;
+        PuzzWorld::SetUp();
+    }
+};
+
+TEST_F(HelpTest, AFirstBlastGameShowsTheModeHelpThenTheBasicHelpUntilAShapeIsTouched) {
+    StartMode(GameMode::BLAST);
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Help-Bomb-Mode"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("isHelpShown_BLAST"), 1);
+    Click("btn-close");
+    Step();
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Help-Classic"));
+    EXPECT_TRUE(Play()->isHelpOnScreen);
+    StepSeconds(1.2);
+    EXPECT_TRUE(Find("Hand") != nullptr) << "the hand moves after 1.0 s";
+    Drag(0, 0, 0, false);
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("isBasicHelpShown"), 1);
+    EXPECT_FALSE(Play()->isHelpOnScreen);
+}
+
+} // namespace
