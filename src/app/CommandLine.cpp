@@ -41,6 +41,21 @@ template <class T> T ParseNumber(const std::string& option, const std::string& t
     return value;
 }
 
+/// "WxH" in pixels, each side from 64 to 8192.
+glm::ivec2 ParseSize(const std::string& option, const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        throw ArgumentError(fmt::format("{}: '{}' is not a size like 540x960", option, text));
+    }
+    const int width = ParseNumber<int>(option, text.substr(0, x), "a size like 540x960");
+    const int height = ParseNumber<int>(option, text.substr(x + 1), "a size like 540x960");
+    if (width < 64 || height < 64 || width > 8192 || height > 8192) {
+        throw ArgumentError(
+            fmt::format("{}: {}x{} must have sides from 64 to 8192 pixels", option, width, height));
+    }
+    return {width, height};
+}
+
 double ParseSeconds(const std::string& option, const std::string& text) {
     const double s = ParseNumber<double>(option, text, "a number of seconds");
     if (!std::isfinite(s) || s < 0) {
@@ -96,6 +111,8 @@ void ParseRunOption(const std::string& arg, ArgReader& in, RunOptions& run, bool
         sawAt = true;
     } else if (arg == "--stats") {
         run.render.stats = true;
+    } else if (arg == "--size") {
+        run.render.windowSize = ParseSize(arg, in.ValueOf(arg));
     } else if (arg.starts_with("-")) {
         throw ArgumentError(fmt::format("unknown option '{}' (see --help)", arg));
     } else {

@@ -8,6 +8,8 @@
 //   minibox prefs list | get KEY | set KEY int|float|string VALUE | delete KEY  [--prefs PATH]
 //   minibox --help
 #include <cstdint>
+#include <glm/vec2.hpp>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,7 @@ struct RenderOptions {
     std::optional<std::string> screenshotPath; ///< write the frame at `screenshotAt` as a PNG here
     double screenshotAt = 0;                   ///< game seconds
     bool stats = false;                        ///< report draw calls and triangles
+    glm::ivec2 windowSize{540, 960};           ///< the window's size in pixels (--size WxH)
 };
 
 /// A run of the game, in a window or headless.

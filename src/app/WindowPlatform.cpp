@@ -21,6 +21,8 @@ WindowPlatform::~WindowPlatform() = default;
 
 bool WindowPlatform::Start(std::string& error) {
     engine::WindowDef def;
+    def.width = run_.render.windowSize.x;
+    def.height = run_.render.windowSize.y;
     context_ = engine::RenderContext::Open(def, &error);
     if (!context_) {
         return false;

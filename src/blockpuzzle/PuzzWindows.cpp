@@ -268,7 +268,7 @@ GameObject* MakeHelpClassic(Transform* parent) {
     group->alpha = 0.0f;
     group->blocksRaycasts = false;
     Transform& c = w.content->transform();
-    UIBuilder::MakeText(c, "Text", {0.5f, 0.5f}, {0, 700}, {960, 120}, "拖动方块放到棋盘上", 56,
+    UIBuilder::MakeText(c, "Text", {0.5f, 0.5f}, {0, -412}, {960, 90}, "拖动方块放到棋盘上", 46,
                         PuzzLook::Ink());
     engine::Image* hand = UIBuilder::MakeImage(c, "Hand", {0.5f, 0.5f}, {0, 0}, {110, 110},
                                                UIBuilder::Hex(0xFFFFFF, 0.95f), engine::ESpriteShape::Circle);

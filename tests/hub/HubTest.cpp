@@ -11,13 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "support/TestWorld.h"
@@ -74,7 +74,9 @@ TEST_F(HubTest, EachGameButtonCallsTheHostBeforeItsSceneLoads) {
         const char* button;
         const char* scene;
     };
-    const Case cases[] = {{"btn-skyhop", "Skyhop"}, {"btn-puzz", "puzz"}, {"btn-merge", "GameScene"},
+    const Case cases[] = {{"btn-skyhop", "Skyhop"},
+                          {"btn-puzz", "puzz"},
+                          {"btn-merge", "GameScene"},
                           {"btn-level-4", "PhysicsLevels"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -168,7 +170,8 @@ TEST_F(ChannelEntries, RepliesShowOrHideTheirEntry) {
 
 TEST_F(ChannelEntries, TheEmailEntryShowsTheAddressAndCannotBeClicked) {
     auto* object = MakeButton("btn-email");
-    auto* label = GameObject::Create<engine::RectTransform>("Text", &object->transform())->AddComponent<engine::Text>();
+    auto* label =
+        GameObject::Create<engine::RectTransform>("Text", &object->transform())->AddComponent<engine::Text>();
     auto* manager = hub::EmailManager::Attach(*object);
     EXPECT_EQ(manager->EmailNum.Get(), label);
     EXPECT_TRUE(HasLog("邮箱检测器已就绪"));

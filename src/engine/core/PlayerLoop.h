@@ -31,8 +31,8 @@ public:
     /// time at 0. Systems stay installed.
     static void Reset();
 
-    /// Adds a function Reset calls after the scenes are gone (subsystems forget their own state there: tweens,
-    /// pointer presses...). A name already present is replaced.
+    /// Adds a function Reset calls after the scenes are gone (subsystems forget their own state there:
+    /// tweens, pointer presses...). A name already present is replaced.
     static void AddResetHook(std::string name, std::function<void()> hook);
 
     /// Components that receive Update (awoken and not yet freed).

@@ -5,8 +5,8 @@
 // channel-entry queries are answered from settings, "Exit" quits, and every other method just returns.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
 #include "engine/host/HostBridge.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/UISystem.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/anim/PropertyRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
@@ -52,11 +52,12 @@ void RegisterAnimatedProperties() {
             graphic->color = v.number;
         }
     });
-    PropertyRegistry::Register("sizeDelta", EPropertyKind::Vec2, [](GameObject& object, const PropertyValue& v) {
-        if (auto* rt = dynamic_cast<RectTransform*>(&object.transform())) {
-            rt->SetSizeDelta(glm::vec2(v.number));
-        }
-    });
+    PropertyRegistry::Register("sizeDelta", EPropertyKind::Vec2,
+                               [](GameObject& object, const PropertyValue& v) {
+                                   if (auto* rt = dynamic_cast<RectTransform*>(&object.transform())) {
+                                       rt->SetSizeDelta(glm::vec2(v.number));
+                                   }
+                               });
 }
 
 bool& Installed() {
