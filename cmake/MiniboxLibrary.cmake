@@ -11,4 +11,7 @@ function(minibox_library name)
   add_library(minibox_${name} STATIC ${sources})
   target_include_directories(minibox_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(minibox_${name} PUBLIC ${ARGN} PRIVATE minibox_warnings)
+  # The standard library, GLM and {fmt} are in nearly every file; parse them once per library.
+  target_precompile_headers(minibox_${name} PRIVATE <functional> <memory> <string> <vector> <glm/glm.hpp>
+    <fmt/format.h>)
 endfunction()

@@ -14,11 +14,14 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace engine::test {
 namespace {
 
+/// A file name of this process alone: CTest runs the tests of one program in parallel processes.
 std::string TempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
+    return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
 }
 
 TEST(ImageFile, WritesAPngThatReadsBackPixelForPixel) {
