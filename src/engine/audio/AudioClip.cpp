@@ -58,18 +58,18 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path, std::string name) {
     const std::string ext = path.extension().string();
     if (ext == ".wav") {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wavFormat{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length) == nullptr) {
+        if (SDL_LoadWAV(path.string().c_str(), &wavFormat, &buffer, &length) == nullptr) {
             Log::Warning("Audio: can't read '{}': {}", path.string(), SDL_GetError());
             return nullptr;
         }
-        const int channels = std::min<int>(spec.channels, 2);
-        auto bytes =
-            Convert(buffer, length, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels, spec.freq);
+        const int channels = std::min<int>(wavFormat.channels, 2);
+        auto bytes = Convert(buffer, length, wavFormat.format, wavFormat.channels, wavFormat.freq,
+                             AUDIO_F32SYS, channels, wavFormat.freq);
         SDL_FreeWAV(buffer);
-        return std::make_shared<AudioClip>(std::move(name), ToFloatSamples(bytes), spec.freq, channels);
+        return std::make_shared<AudioClip>(std::move(name), ToFloatSamples(bytes), wavFormat.freq, channels);
     }
     // Other formats go through the mixer's decoders, which hand back data in the device format.
     if (!Audio::IsOpen()) {

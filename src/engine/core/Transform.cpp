@@ -63,6 +63,9 @@ void Transform::MarkChanged() {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (p == localPosition_) {
+        return; // no change: no notification, so physics does not see a move
+    }
     localPosition_ = p;
     MarkChanged();
     OnLocalChanged();
@@ -75,6 +78,9 @@ void Transform::SetLocalRotation(const glm::quat& q) {
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
+    if (s == localScale_) {
+        return; // no change: no notification, so physics does not see a move
+    }
     localScale_ = s;
     MarkChanged();
     OnLocalChanged();

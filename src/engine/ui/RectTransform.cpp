@@ -15,22 +15,34 @@ void RectTransform::SetAnchorMax(glm::vec2 v) {
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) {
+        return;
+    }
     anchorMin_ = min;
     anchorMax_ = max;
     Recalculate();
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
+    if (v == pivot_) {
+        return; // the canvas refits every frame; an unchanged value relays nothing out
+    }
     pivot_ = v;
     Recalculate();
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+    if (v == anchoredPosition_) {
+        return; // the canvas refits every frame; an unchanged value relays nothing out
+    }
     anchoredPosition_ = v;
     Recalculate();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v) {
+    if (v == sizeDelta_) {
+        return; // the canvas refits every frame; an unchanged value relays nothing out
+    }
     sizeDelta_ = v;
     Recalculate();
 }
