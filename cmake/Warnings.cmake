@@ -2,10 +2,12 @@
 add_library(minibox_warnings INTERFACE)
 target_compile_options(minibox_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
   -Wno-missing-field-initializers)
-# GCC 12 reports false -Wrestrict on string concatenation at -O3 and false -Wmaybe-uninitialized
-# inside std::optional / std::variant; both are known compiler bugs, not findings in our code.
+# GCC 12 reports false -Wrestrict, -Wstringop-overflow and -Warray-bounds on inlined std::string copies
+# at -O3 (the release build) and false -Wmaybe-uninitialized inside std::optional / std::variant; all are
+# known compiler bugs, not findings in our code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(minibox_warnings INTERFACE -Wno-restrict -Wno-maybe-uninitialized)
+  target_compile_options(minibox_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds
+    -Wno-maybe-uninitialized)
 endif()
 if(MINIBOX_WERROR)
   target_compile_options(minibox_warnings INTERFACE -Werror)

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 
@@ -25,7 +27,7 @@ std::vector<std::string> MakeKeyNames() {
         names.push_back(std::string("Alpha") + c);
     }
     for (int f = 1; f <= 12; ++f) {
-        names.push_back("F" + std::to_string(f));
+        names.push_back(fmt::format("F{}", f));
     }
     return names;
 }
