@@ -12,8 +12,10 @@
 #include "blockpuzzle/PausedScreen.h"
 #include "blockpuzzle/PopupAnimation.h"
 #include "blockpuzzle/PuzzLook.h"
+#include "blockpuzzle/PuzzWindowKit.h"
 #include "blockpuzzle/QuitconfirmGame.h"
 #include "blockpuzzle/SelectMode.h"
+#include "blockpuzzle/ShopWindows.h"
 #include "blockpuzzle/SoundButton.h"
 #include "blockpuzzle/StackManager.h"
 #include "blockpuzzle/WindowButtons.h"
@@ -58,40 +60,6 @@ engine::Button* MakeWindowButton(Transform& parent, const std::string& name, glm
 
 namespace {
 
-const glm::vec4 BLUE = UIBuilder::Hex(0x3FA7F5);
-const glm::vec4 GREEN = UIBuilder::Hex(0x3DDC84);
-const glm::vec4 GREY = UIBuilder::Hex(0x4A5080);
-
-/// A popup: shell, a rounded panel and a title; the PopupAnimation pops the panel.
-Window MakePopup(Transform* parent, const std::string& name, const std::string& title, glm::vec2 size) {
-    Window w = MakeWindowShell(parent, name, 0.6f);
-    engine::Image* panel = UIBuilder::MakeImage(w.content->transform(), "Panel", {0.5f, 0.5f}, {0, 0}, size,
-                                                PuzzLook::Panel(), engine::ESpriteShape::RoundedRect, 48);
-    UIBuilder::MakeText(panel->transform(), "Title", {0.5f, 1.0f}, {0, -90}, {size.x - 80, 110}, title, 68,
-                        PuzzLook::Ink());
-    auto* popup = w.root->AddComponent<PopupAnimation>();
-    popup->BlackLayImage = w.blackLay;
-    popup->WindowContent = &panel->gameObject();
-    w.panel = &panel->gameObject();
-    return w;
-}
-
-template <class T> void OnClick(engine::Button* button, T* owner, void (T::*method)()) {
-    button->onClick.Subscribe(owner, [owner, method] { (owner->*method)(); });
-}
-
-/// A sound or music switch.
-void MakeSwitch(Transform& parent, const std::string& name, glm::vec2 at, const std::string& label,
-                bool music) {
-    engine::Button* button = MakeWindowButton(parent, name, at, {200, 120}, label, GREY);
-    SoundButton* sw = music ? button->gameObject().AddComponent<MusicButton>()
-                            : button->gameObject().AddComponent<SoundButton>();
-    sw->btnSound = button;
-    sw->btnSoundImage = button->gameObject().GetComponent<engine::Image>();
-    sw->soundOnSprite = GREEN;
-    sw->soundOffSprite = GREY;
-}
-
 // ---- main window and mode selection ----
 
 GameObject* MakeMainScreen(Transform* parent) {
@@ -109,14 +77,14 @@ GameObject* MakeMainScreen(Transform* parent) {
                         UIBuilder::Hex(0xC9CEF5));
     OnClick(MakeWindowButton(c, "btn-play", {0, 60}, {560, 170}, "开始游戏", PuzzLook::Accent()), screen,
             &MainScreen::OnPlayButtonPressed);
-    OnClick(MakeWindowButton(c, "btn-hub", {0, -150}, {560, 130}, "返回大厅", BLUE), screen,
+    OnClick(MakeWindowButton(c, "btn-hub", {0, -150}, {560, 130}, "返回大厅", kit::Blue()), screen,
             &MainScreen::RetureMain);
     auto* options = w.content->AddComponent<OptionPanel>();
-    OnClick(MakeWindowButton(c, "btn-settings", {-300, -420}, {250, 120}, "设置", GREY), options,
+    OnClick(MakeWindowButton(c, "btn-settings", {-300, -420}, {250, 120}, "设置", kit::Grey()), options,
             &OptionPanel::OnSettingsButtonPressed);
-    OnClick(MakeWindowButton(c, "btn-shop", {0, -420}, {250, 120}, "商店", GREY), options,
+    OnClick(MakeWindowButton(c, "btn-shop", {0, -420}, {250, 120}, "商店", kit::Grey()), options,
             &OptionPanel::OnShopButtonPressed);
-    OnClick(MakeWindowButton(c, "btn-language", {300, -420}, {250, 120}, "语言", GREY), options,
+    OnClick(MakeWindowButton(c, "btn-language", {300, -420}, {250, 120}, "语言", kit::Grey()), options,
             &OptionPanel::OnLanguageButtonPressed);
     MakeSwitch(c, "btn-sound", {-130, -600}, "音效", false);
     MakeSwitch(c, "btn-music", {130, -600}, "音乐", true);
@@ -146,7 +114,7 @@ GameObject* MakeSelectMode(Transform* parent) {
                 select, e.press);
         y -= 160;
     }
-    OnClick(MakeWindowButton(p, "btn-close", {0, -510}, {400, 110}, "关闭", GREY), select,
+    OnClick(MakeWindowButton(p, "btn-close", {0, -510}, {400, 110}, "关闭", kit::Grey()), select,
             &SelectMode::OnCloseButtonPressed);
     return w.root;
 }
@@ -157,11 +125,11 @@ GameObject* MakePaused(Transform* parent) {
     Window w = MakePopup(parent, "Paused", "暂停", {760, 900});
     Transform& p = w.panel->transform();
     auto* paused = w.root->AddComponent<PausedScreen>();
-    OnClick(MakeWindowButton(p, "btn-close", {0, 140}, {520, 130}, "继续游戏", GREEN), paused,
+    OnClick(MakeWindowButton(p, "btn-close", {0, 140}, {520, 130}, "继续游戏", kit::Green()), paused,
             &PausedScreen::OnCloseButtonPressed);
     OnClick(MakeWindowButton(p, "btn-reset", {0, -30}, {520, 130}, "重新开始", PuzzLook::Accent()), paused,
             &PausedScreen::OnResetButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-home", {0, -200}, {520, 130}, "返回主页", BLUE), paused,
+    OnClick(MakeWindowButton(p, "btn-home", {0, -200}, {520, 130}, "返回主页", kit::Blue()), paused,
             &PausedScreen::OnHomeButtonPressed);
     MakeSwitch(p, "btn-sound", {-130, -350}, "音效", false);
     MakeSwitch(p, "btn-music", {130, -350}, "音乐", true);
@@ -183,9 +151,9 @@ GameObject* MakeGameOver(Transform* parent) {
     engine::Text* coins =
         UIBuilder::MakeText(p, "Coins", {0.5f, 0.5f}, {0, -100}, {600, 70}, "", 52, UIBuilder::Hex(0xFFD23F));
     coins->gameObject().AddComponent<CoinBalance>()->txtCoinBalance = coins;
-    OnClick(MakeWindowButton(p, "btn-replay", {0, -240}, {520, 130}, "再玩一次", GREEN), over,
+    OnClick(MakeWindowButton(p, "btn-replay", {0, -240}, {520, 130}, "再玩一次", kit::Green()), over,
             &GameOver::OnReplayButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-home", {0, -400}, {520, 120}, "返回主页", BLUE), over,
+    OnClick(MakeWindowButton(p, "btn-home", {0, -400}, {520, 120}, "返回主页", kit::Blue()), over,
             &GameOver::OnHomeButtonPressed);
     return w.root;
 }
@@ -196,14 +164,14 @@ GameObject* MakeQuitConfirm(Transform* parent) {
     auto* quit = w.root->AddComponent<QuitconfirmGame>();
     UIBuilder::MakeText(p, "Question", {0.5f, 0.5f}, {0, 60}, {640, 100}, "确定要退出游戏吗？", 48,
                         PuzzLook::Ink());
-    OnClick(MakeWindowButton(p, "btn-close", {-170, -150}, {300, 120}, "取消", GREY), quit,
+    OnClick(MakeWindowButton(p, "btn-close", {-170, -150}, {300, 120}, "取消", kit::Grey()), quit,
             &QuitconfirmGame::OnStayButtonPressed);
     OnClick(MakeWindowButton(p, "btn-quit", {170, -150}, {300, 120}, "退出", PuzzLook::Accent()), quit,
             &QuitconfirmGame::OnQuitButtonPressed);
     return w.root;
 }
 
-// ---- settings, shop and language ----
+// ---- settings (the shop and the language window are in ShopWindows.cpp) ----
 
 GameObject* MakeSettings(Transform* parent) {
     Window w = MakePopup(parent, "Settings", "设置", {760, 900});
@@ -211,37 +179,12 @@ GameObject* MakeSettings(Transform* parent) {
     auto* settings = w.root->AddComponent<Settings>();
     MakeSwitch(p, "btn-sound", {-130, 160}, "音效", false);
     MakeSwitch(p, "btn-music", {130, 160}, "音乐", true);
-    OnClick(MakeWindowButton(p, "btn-language", {0, -10}, {520, 120}, "语言 Language", BLUE), settings,
+    OnClick(MakeWindowButton(p, "btn-language", {0, -10}, {520, 120}, "语言 Language", kit::Blue()), settings,
             &Settings::OnLanguageButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-rate", {0, -160}, {520, 120}, "评分", GREY), settings,
+    OnClick(MakeWindowButton(p, "btn-rate", {0, -160}, {520, 120}, "评分", kit::Grey()), settings,
             &Settings::OnRateButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-close", {0, -320}, {400, 110}, "关闭", GREY), settings,
+    OnClick(MakeWindowButton(p, "btn-close", {0, -320}, {400, 110}, "关闭", kit::Grey()), settings,
             &Settings::OnCloseButtonPressed);
-    return w.root;
-}
-
-GameObject* MakeShop(Transform* parent) {
-    Window w = MakePopup(parent, "Shop", "商店", {760, 760});
-    Transform& p = w.panel->transform();
-    auto* shop = w.root->AddComponent<Shop>();
-    UIBuilder::MakeText(p, "Soon", {0.5f, 0.5f}, {0, 60}, {640, 100}, "敬请期待 Coming soon", 48,
-                        PuzzLook::Ink());
-    engine::Text* coins =
-        UIBuilder::MakeText(p, "Coins", {0.5f, 0.5f}, {0, -60}, {600, 70}, "", 52, UIBuilder::Hex(0xFFD23F));
-    coins->gameObject().AddComponent<CoinBalance>()->txtCoinBalance = coins;
-    OnClick(MakeWindowButton(p, "btn-close", {0, -250}, {400, 110}, "关闭", GREY), shop,
-            &Shop::OnCloseButtonPressed);
-    return w.root;
-}
-
-GameObject* MakeSelectLanguage(Transform* parent) {
-    Window w = MakePopup(parent, "SelectLanguage", "选择语言", {760, 800});
-    Transform& p = w.panel->transform();
-    auto* shop = w.root->AddComponent<Shop>(); // the same close as the shop: no language logic exists
-    MakeWindowButton(p, "btn-zh", {0, 120}, {520, 120}, "简体中文", BLUE);
-    MakeWindowButton(p, "btn-en", {0, -30}, {520, 120}, "English", GREY);
-    OnClick(MakeWindowButton(p, "btn-close", {0, -260}, {400, 110}, "关闭", GREY), shop,
-            &Shop::OnCloseButtonPressed);
     return w.root;
 }
 
@@ -255,7 +198,7 @@ GameObject* MakeModeHelp(Transform* parent, const std::string& name, const std::
     engine::Text* body =
         UIBuilder::MakeText(p, "Text", {0.5f, 0.5f}, {0, 40}, {700, 460}, text, 44, PuzzLook::Ink());
     body->wrap = true;
-    OnClick(MakeWindowButton(p, "btn-close", {0, -330}, {400, 110}, "知道了", GREEN), help,
+    OnClick(MakeWindowButton(p, "btn-close", {0, -330}, {400, 110}, "知道了", kit::Green()), help,
             &HelpPopup::OnCloseButtonPressed);
     return w.root;
 }
@@ -299,8 +242,7 @@ void PuzzWindows::Register() {
     RegisterWindow("GameOver", MakeGameOver);
     RegisterWindow("Quit-Confirm-Game", MakeQuitConfirm);
     RegisterWindow("Settings", MakeSettings);
-    RegisterWindow("Shop", MakeShop);
-    RegisterWindow("SelectLanguage", MakeSelectLanguage);
+    ShopWindows::Register();
     RegisterWindow("Help-Classic", MakeHelpClassic);
     RegisterWindow("Help-TimeMode", [](Transform* parent) {
         return MakeModeHelp(

@@ -1,0 +1,35 @@
+#pragma once
+// PuzzStrings: the puzzle's visible texts in each of its languages. The texts live in the JSON files of
+// the text-asset folder "blockpuzzle/strings", each an object of keys to one text per language code:
+//
+//   {"play": {"zh": "开始游戏", "en": "Play"}}
+//
+// The chosen language is stored under "puzzLanguage" ("zh" or "en"; none means Chinese). Windows take their
+// texts when they are built, so a change of language shows once the windows are built again.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace blockpuzzle {
+
+enum class EPuzzLanguage { Chinese, English };
+
+class PuzzStrings {
+public:
+    /// The text of key in the current language. A key without a text in that language falls back to the
+    /// Chinese text, then to the key itself (with one warning per key), so a missing text never hides a
+    /// control.
+    static std::string Tr(std::string_view key);
+    /// The stored language (Chinese when nothing or something unknown is stored).
+    static EPuzzLanguage Language();
+    /// Stores the language; later Tr calls answer in it.
+    static void SetLanguage(EPuzzLanguage language);
+    /// The language's code in the text files and the store ("zh", "en").
+    static std::string_view Code(EPuzzLanguage language);
+    /// Every language the puzzle offers, in the order the language window lists them.
+    static const std::vector<EPuzzLanguage>& Languages();
+    /// Forgets the texts read so far; the next Tr reads the files again (after assets changed, tests).
+    static void Reload();
+};
+
+} // namespace blockpuzzle
