@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Owner : engine::Component {};
+struct DelayOwner : engine::Component {};
 
 class DelayTest : public testing_support::TestWorld {
 protected:
@@ -18,36 +18,39 @@ protected:
         dt = 0.02f;
         LoadScene([](engine::Scene&) {});
         object = engine::GameObject::Create("Owner");
-        owner = object->AddComponent<Owner>();
+        owner = object->AddComponent<DelayOwner>();
     }
 
 public:
     engine::GameObject* object = nullptr;
-    Owner* owner = nullptr;
+    DelayOwner* owner = nullptr;
 };
 
 struct DelayCase {
     const char* name;
     float timeScale;
-    std::function<engine::CoroutineHandle(Owner&, std::function<void()>)> start;
+    std::function<engine::CoroutineHandle(DelayOwner&, std::function<void()>)> start;
     int framesBefore; // frames stepped after which it has not run yet
     int firedAt;      // frame (from 1) in which it runs; 0 for never within 100 frames
 };
 
 TEST_F(DelayTest, RunsAfterItsWaitUnderEachTimeScale) {
     const DelayCase cases[] = {
-        {"seconds at scale 1", 1.0f, [](Owner& o, auto fn) { return common::Delay(o, 0.1, fn); }, 4, 5},
-        {"seconds at scale 0.5", 0.5f, [](Owner& o, auto fn) { return common::Delay(o, 0.1, fn); }, 9, 10},
-        {"seconds never at scale 0", 0.0f, [](Owner& o, auto fn) { return common::Delay(o, 0.1, fn); }, 100,
-         0},
-        {"real seconds at scale 0", 0.0f, [](Owner& o, auto fn) { return common::DelayRealtime(o, 0.1, fn); },
-         4, 5},
-        {"frames at scale 0", 0.0f, [](Owner& o, auto fn) { return common::DelayFrames(o, 3, fn); }, 2, 3},
-        {"frames at scale 1", 1.0f, [](Owner& o, auto fn) { return common::DelayFrames(o, 3, fn); }, 2, 3},
+        {"seconds at scale 1", 1.0f, [](DelayOwner& o, auto fn) { return common::Delay(o, 0.1, fn); }, 4, 5},
+        {"seconds at scale 0.5", 0.5f, [](DelayOwner& o, auto fn) { return common::Delay(o, 0.1, fn); }, 9,
+         10},
+        {"seconds never at scale 0", 0.0f, [](DelayOwner& o, auto fn) { return common::Delay(o, 0.1, fn); },
+         100, 0},
+        {"real seconds at scale 0", 0.0f,
+         [](DelayOwner& o, auto fn) { return common::DelayRealtime(o, 0.1, fn); }, 4, 5},
+        {"frames at scale 0", 0.0f, [](DelayOwner& o, auto fn) { return common::DelayFrames(o, 3, fn); }, 2,
+         3},
+        {"frames at scale 1", 1.0f, [](DelayOwner& o, auto fn) { return common::DelayFrames(o, 3, fn); }, 2,
+         3},
         {"zero seconds waits for the next frame", 1.0f,
-         [](Owner& o, auto fn) { return common::Delay(o, 0.0, fn); }, 0, 1},
+         [](DelayOwner& o, auto fn) { return common::Delay(o, 0.0, fn); }, 0, 1},
         {"zero frames waits for the next frame", 1.0f,
-         [](Owner& o, auto fn) { return common::DelayFrames(o, 0, fn); }, 0, 1},
+         [](DelayOwner& o, auto fn) { return common::DelayFrames(o, 0, fn); }, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
