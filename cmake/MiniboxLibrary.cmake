@@ -14,4 +14,7 @@ function(minibox_library name)
   # The standard library, GLM and {fmt} are in nearly every file; parse them once per library.
   target_precompile_headers(minibox_${name} PRIVATE <functional> <memory> <string> <vector> <glm/glm.hpp>
     <fmt/format.h>)
+  if(MINIBOX_UNITY)
+    set_target_properties(minibox_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
 endfunction()

@@ -18,6 +18,9 @@
 
 namespace app {
 
+/// The exit status for bad arguments or a bad script (the reason goes to stderr in one line).
+inline constexpr int EXIT_BAD_ARGUMENTS = 2;
+
 /// Bad arguments: the text says which and why ("--frames: 'ten' is not a whole number").
 class ArgumentError : public std::runtime_error {
 public:

@@ -11,8 +11,6 @@ namespace app {
 
 namespace {
 
-constexpr int EXIT_BAD_ARGUMENTS = 2;
-
 // Stores the value as its type; false with a reason when the text is not of that type.
 bool Store(const PrefsOptions& o, std::string& reason) {
     const char* begin = o.value.data();

@@ -38,7 +38,6 @@ namespace app {
 namespace {
 
 constexpr int EXIT_FAILURE_STATUS = 1;
-constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr std::uint32_t DEFAULT_HEADLESS_SEED = 1;
 constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 // A script with a quit and no run length ends at its quit; should game time stall (time scale 0) before

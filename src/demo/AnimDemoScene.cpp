@@ -33,7 +33,7 @@ using engine::UIBuilder;
 
 namespace {
 
-const glm::vec4 BACKGROUND = UIBuilder::Hex(0x23265E);
+const glm::vec4 ANIM_BACKGROUND = UIBuilder::Hex(0x23265E);
 const glm::vec4 PANEL = UIBuilder::Hex(0x34397F);
 const glm::vec4 YELLOW = UIBuilder::Hex(0xFFD35C);
 const glm::vec4 PINK = UIBuilder::Hex(0xFF7BAC);
@@ -230,7 +230,7 @@ void AnimDemoScene::Build(engine::Scene&) {
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->backgroundColour = BACKGROUND;
+    camera->backgroundColour = ANIM_BACKGROUND;
     camera->lens.projection = engine::EProjection::Orthographic;
     camera->lens.orthographicSize = ORTHO_SIZE;
     camera->cullingMask = ~(1u << FX_LAYER);

@@ -23,7 +23,7 @@ using engine::UIBuilder;
 
 namespace {
 
-const glm::vec4 BACKGROUND = UIBuilder::Hex(0x1D2150);
+const glm::vec4 PHYSICS_BACKGROUND = UIBuilder::Hex(0x1D2150);
 const glm::vec4 WALL = UIBuilder::Hex(0xC9CEF5);
 constexpr float THICKNESS = 0.4f;
 
@@ -67,7 +67,7 @@ void PhysicsDemoScene::Build(engine::Scene&) {
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, -1.0f, -10});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->backgroundColour = BACKGROUND;
+    camera->backgroundColour = PHYSICS_BACKGROUND;
     camera->lens.projection = engine::EProjection::Orthographic;
     cameraObject->AddComponent<OrthoFit>()->designSize = {9.0f, 17.0f};
 

@@ -29,7 +29,7 @@ using engine::UIBuilder;
 namespace {
 
 // Palette: the hub's deep blue, a lighter panel, one accent.
-const glm::vec4 BACKGROUND = UIBuilder::Hex(0x23265E);
+const glm::vec4 UI_BACKGROUND = UIBuilder::Hex(0x23265E);
 const glm::vec4 PANEL = UIBuilder::Hex(0x34397F);
 const glm::vec4 WELL = UIBuilder::Hex(0xFFFFFF, 0.12f);
 const glm::vec4 MINT = UIBuilder::Hex(0x5CC977);
@@ -162,7 +162,7 @@ void MakeDialog(Transform& root, UIDemoController& controller) {
 void UIDemoScene::Build(engine::Scene&) {
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->backgroundColour = BACKGROUND;
+    cameraObject->AddComponent<engine::Camera>()->backgroundColour = UI_BACKGROUND;
 
     engine::Canvas* canvas = DemoChrome::MakeOverlay("界面演示", "UI · 按钮 开关 滑块 分页");
     Transform& root = canvas->transform();

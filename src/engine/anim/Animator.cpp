@@ -16,7 +16,7 @@ namespace {
 // Transitions taken in one update at most: a controller whose transitions chase each other stops here.
 constexpr int MAX_TRANSITIONS_PER_UPDATE = 8;
 
-std::vector<ObjectId>& Registered() {
+std::vector<ObjectId>& RegisteredAnimators() {
     static std::vector<ObjectId> animators;
     return animators;
 }
@@ -300,17 +300,17 @@ void Animator::Update(float dt) {
 
 void Animator::OnEnable() {
     PlayerLoop::AddSystem(EPlayerLoopPhase::Animation, "Animators", [] { UpdateAll(); });
-    Registered().push_back(GetInstanceId());
+    RegisteredAnimators().push_back(GetInstanceId());
 }
 
 void Animator::OnDisable() {
-    std::erase(Registered(), GetInstanceId());
+    std::erase(RegisteredAnimators(), GetInstanceId());
     ResetState();
 }
 
 void Animator::UpdateAll() {
     // A copy: animators enabled by a track (an "active" key) join next frame.
-    const std::vector<ObjectId> ids = Registered();
+    const std::vector<ObjectId> ids = RegisteredAnimators();
     for (ObjectId id : ids) {
         auto* animator = static_cast<Animator*>(Object::Resolve(id));
         if (animator == nullptr || !animator->isActiveAndEnabled()) {
@@ -322,7 +322,7 @@ void Animator::UpdateAll() {
             Log::Error("{}: a property setter threw: {}", animator->Where(), e.what());
         }
     }
-    std::erase_if(Registered(), [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    std::erase_if(RegisteredAnimators(), [](ObjectId id) { return Object::Resolve(id) == nullptr; });
 }
 
 } // namespace engine

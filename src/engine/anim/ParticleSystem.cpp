@@ -19,7 +19,7 @@ constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
 // Bursts repeat at least this far apart, so a zero interval cannot emit without end in one step.
 constexpr float MIN_BURST_INTERVAL = 0.001f;
 
-std::vector<ObjectId>& Registered() {
+std::vector<ObjectId>& RegisteredParticleSystems() {
     static std::vector<ObjectId> systems;
     return systems;
 }
@@ -267,21 +267,21 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::OnEnable() {
     PlayerLoop::AddSystem(EPlayerLoopPhase::Animation, "Particles", [] { UpdateAll(); });
-    Registered().push_back(GetInstanceId());
+    RegisteredParticleSystems().push_back(GetInstanceId());
     if (playOnAwake) {
         Play();
     }
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase(Registered(), GetInstanceId());
+    std::erase(RegisteredParticleSystems(), GetInstanceId());
     emitting_ = false;
     playing_ = false;
     particles_.clear();
 }
 
 void ParticleSystem::UpdateAll() {
-    const std::vector<ObjectId> ids = Registered();
+    const std::vector<ObjectId> ids = RegisteredParticleSystems();
     const float dt = Time::deltaTime();
     for (ObjectId id : ids) {
         auto* system = static_cast<ParticleSystem*>(Object::Resolve(id));
@@ -289,7 +289,7 @@ void ParticleSystem::UpdateAll() {
             system->Simulate(dt);
         }
     }
-    std::erase_if(Registered(), [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    std::erase_if(RegisteredParticleSystems(), [](ObjectId id) { return Object::Resolve(id) == nullptr; });
 }
 
 } // namespace engine

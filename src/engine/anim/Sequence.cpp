@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-constexpr double EPSILON = 1e-6;
+constexpr double SEQUENCE_TIME_EPSILON = 1e-6;
 
 // The tween a Sequence handle stands for. Invariant: entries are sorted by start time, and entries with
 // equal start times keep the order they were added in.
@@ -97,7 +97,7 @@ private:
     void Drive(double time, bool callbacks) {
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             Entry& e = entries_[i];
-            if (time + EPSILON < e.start) {
+            if (time + SEQUENCE_TIME_EPSILON < e.start) {
                 break; // sorted: nothing later is reached either
             }
             if (e.tween == 0) {

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 // Accumulated frame times are not exact; a leg that ends within this of the clock counts as ended.
-constexpr double EPSILON = 1e-6;
+constexpr double TWEEN_TIME_EPSILON = 1e-6;
 } // namespace
 
 void Tween::SetTarget(const Object* object) {
@@ -40,7 +40,7 @@ TweenPosition Tween::Locate(double p) const {
     const bool endless = loops < 0;
     const int count = std::max(loops, 1);
     const bool yoyo = loopType == ELoopType::Yoyo;
-    if (leg <= 0.0 || (!endless && p >= leg * count - EPSILON)) {
+    if (leg <= 0.0 || (!endless && p >= leg * count - TWEEN_TIME_EPSILON)) {
         // At the end of the last leg (a zero-length tween is always there).
         const int last = endless ? 0 : count - 1;
         const bool backward = yoyo && last % 2 == 1;
@@ -63,7 +63,7 @@ void Tween::GoTo(double t, bool callbacks) {
         return;
     }
     const double p = t - delay;
-    if (p < -EPSILON) {
+    if (p < -TWEEN_TIME_EPSILON) {
         return;
     }
     lastP = std::max(p, 0.0);

@@ -22,7 +22,7 @@ struct ManagerState {
     int depth = 0;
     bool hookInstalled = false;
 };
-ManagerState& S() {
+ManagerState& TweenManagerStatics() {
     static ManagerState state;
     return state;
 }
@@ -34,7 +34,7 @@ bool Live(const Tween* t) {
 // Runs a tween's step; a throwing callback or setter is logged and its tween killed, since it would
 // otherwise throw again every frame.
 void Guarded(Tween& tween, const char* what, const std::function<void()>& fn) {
-    ++S().depth;
+    ++TweenManagerStatics().depth;
     try {
         fn();
     } catch (const std::exception& e) {
@@ -44,14 +44,14 @@ void Guarded(Tween& tween, const char* what, const std::function<void()>& fn) {
         Log::Error("Tween {} {} threw an unknown exception; the tween is killed", tween.id, what);
         tween.killed = true;
     }
-    --S().depth;
+    --TweenManagerStatics().depth;
 }
 } // namespace
 
 void TweenManager::Install() {
     PlayerLoop::AddSystem(EPlayerLoopPhase::Tweens, "Tweens", [] { Step(); });
     PlayerLoop::AddResetHook("Tweens", [] { Clear(); });
-    auto& s = S();
+    auto& s = TweenManagerStatics();
     if (!s.hookInstalled) {
         s.hookInstalled = true;
         ObjectLifecycle::AddDeactivateHook([](GameObject& object) { OnDeactivated(object); });
@@ -59,7 +59,7 @@ void TweenManager::Install() {
 }
 
 std::uint64_t TweenManager::Add(std::unique_ptr<Tween> tween) {
-    auto& s = S();
+    auto& s = TweenManagerStatics();
     if (!s.hookInstalled) {
         Install();
     }
@@ -72,14 +72,14 @@ std::uint64_t TweenManager::Add(std::unique_ptr<Tween> tween) {
 }
 
 Tween* TweenManager::Find(std::uint64_t id) {
-    auto& s = S();
+    auto& s = TweenManagerStatics();
     auto it = s.tweens.find(id);
     Tween* t = it == s.tweens.end() ? nullptr : it->second.get();
     return Live(t) ? t : nullptr;
 }
 
 Tween* TweenManager::Lookup(std::uint64_t id) {
-    auto& s = S();
+    auto& s = TweenManagerStatics();
     auto it = s.tweens.find(id);
     return it == s.tweens.end() ? nullptr : it->second.get();
 }
@@ -104,7 +104,7 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     // Ids first: completing a tween may create or kill others.
     const ObjectId wanted = target->GetInstanceId();
     std::vector<std::uint64_t> ids;
-    for (const auto& [id, tween] : S().tweens) {
+    for (const auto& [id, tween] : TweenManagerStatics().tweens) {
         if (Live(tween.get()) && tween->target() == wanted) {
             ids.push_back(id);
         }
@@ -116,7 +116,7 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
 }
 
 void TweenManager::Step() {
-    auto& s = S();
+    auto& s = TweenManagerStatics();
     const std::vector<std::uint64_t> order = s.order; // tweens added by callbacks wait for the next frame
     const long frame = Time::currentFrame();
     for (std::uint64_t id : order) {
@@ -138,14 +138,14 @@ void TweenManager::Step() {
 
 std::size_t TweenManager::ActiveCount() {
     std::size_t n = 0;
-    for (const auto& [id, tween] : S().tweens) {
+    for (const auto& [id, tween] : TweenManagerStatics().tweens) {
         n += Live(tween.get()) ? 1 : 0;
     }
     return n;
 }
 
 void TweenManager::Clear() {
-    auto& s = S();
+    auto& s = TweenManagerStatics();
     for (auto& [id, tween] : s.tweens) {
         tween->killed = true;
     }
@@ -157,7 +157,7 @@ void TweenManager::Clear() {
 
 void TweenManager::OnDeactivated(GameObject& object) {
     const ObjectId go = object.GetInstanceId();
-    for (auto& [id, tween] : S().tweens) {
+    for (auto& [id, tween] : TweenManagerStatics().tweens) {
         if (Live(tween.get()) && tween->targetGameObject() == go) {
             tween->killed = true;
         }
@@ -166,7 +166,7 @@ void TweenManager::OnDeactivated(GameObject& object) {
 }
 
 void TweenManager::Compact() {
-    auto& s = S();
+    auto& s = TweenManagerStatics();
     if (s.depth != 0) {
         return;
     }

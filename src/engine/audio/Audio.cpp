@@ -29,7 +29,7 @@ struct DeviceState {
 };
 // Never destroyed: voices of objects torn down at exit still reach it, and the mixer thread may read
 // retired chunks until the process ends.
-DeviceState& S() {
+DeviceState& AudioStatics() {
     static auto* state = new DeviceState;
     return *state;
 }
@@ -46,7 +46,7 @@ std::string OneLine(std::string_view text) {
 }
 
 void Sweep() {
-    auto& s = S();
+    auto& s = AudioStatics();
     std::erase_if(s.retired, [&](const Retired& r) {
         return !s.open || r.generation != s.generation || Mix_Playing(r.channel) == 0 ||
                Mix_GetChunk(r.channel) != r.chunk.get();
@@ -59,7 +59,7 @@ bool Audio::Init(bool headless) {
 }
 
 bool Audio::InitWithDriver(const std::string& driver) {
-    auto& s = S();
+    auto& s = AudioStatics();
     if (s.initialized) {
         return s.open;
     }
@@ -93,7 +93,7 @@ bool Audio::InitWithDriver(const std::string& driver) {
 }
 
 void Audio::Shutdown() {
-    auto& s = S();
+    auto& s = AudioStatics();
     if (s.open) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
@@ -109,26 +109,26 @@ void Audio::Shutdown() {
 }
 
 bool Audio::IsInitialized() {
-    return S().initialized;
+    return AudioStatics().initialized;
 }
 bool Audio::IsOpen() {
-    return S().open;
+    return AudioStatics().open;
 }
 int Audio::deviceGeneration() {
-    return S().generation;
+    return AudioStatics().generation;
 }
 int Audio::frequency() {
-    return S().frequency;
+    return AudioStatics().frequency;
 }
 std::uint16_t Audio::sampleFormat() {
-    return S().format;
+    return AudioStatics().format;
 }
 int Audio::channelCount() {
-    return S().channels;
+    return AudioStatics().channels;
 }
 
 int Audio::FindFreeChannel() {
-    if (!S().open) {
+    if (!AudioStatics().open) {
         return -1;
     }
     Sweep();
@@ -143,7 +143,7 @@ int Audio::FindFreeChannel() {
 }
 
 void Audio::Retire(int channel, std::unique_ptr<Mix_Chunk> chunk, std::shared_ptr<const void> data) {
-    auto& s = S();
+    auto& s = AudioStatics();
     if (!s.open || channel < 0) {
         return;
     }

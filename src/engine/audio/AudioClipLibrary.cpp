@@ -13,7 +13,7 @@ struct LibraryState {
     bool folderSet = false;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips; // a null entry: looked up, none
 };
-LibraryState& S() {
+LibraryState& AudioClipLibraryStatics() {
     static LibraryState state;
     return state;
 }
@@ -42,7 +42,7 @@ std::shared_ptr<AudioClip> AudioClipLibrary::Get(std::string_view name) {
     if (key.empty()) {
         return nullptr;
     }
-    auto& clips = S().clips;
+    auto& clips = AudioClipLibraryStatics().clips;
     if (auto it = clips.find(key); it != clips.end()) {
         return it->second;
     }
@@ -59,13 +59,13 @@ void AudioClipLibrary::Preload() {
 }
 
 void AudioClipLibrary::SetSoundsFolder(std::filesystem::path folder) {
-    S().folder = std::move(folder);
-    S().folderSet = true;
-    S().clips.clear();
+    AudioClipLibraryStatics().folder = std::move(folder);
+    AudioClipLibraryStatics().folderSet = true;
+    AudioClipLibraryStatics().clips.clear();
 }
 
 const std::filesystem::path& AudioClipLibrary::soundsFolder() {
-    auto& s = S();
+    auto& s = AudioClipLibraryStatics();
     if (!s.folderSet) {
         const char* assets = std::getenv("MINIBOX_ASSETS");
         s.folder = std::filesystem::path(assets != nullptr && *assets != '\0' ? assets : "assets") / "sounds";
@@ -75,7 +75,7 @@ const std::filesystem::path& AudioClipLibrary::soundsFolder() {
 }
 
 void AudioClipLibrary::Clear() {
-    S().clips.clear();
+    AudioClipLibraryStatics().clips.clear();
 }
 
 } // namespace engine

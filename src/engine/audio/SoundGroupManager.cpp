@@ -17,7 +17,7 @@ struct ManagerState {
     Ref<SoundGroupManager> instance;
     bool muted = false;
 };
-ManagerState& S() {
+ManagerState& SoundGroupManagerStatics() {
     static ManagerState state;
     return state;
 }
@@ -30,16 +30,16 @@ float Draw(float min, float max) {
 } // namespace
 
 SoundGroupManager* SoundGroupManager::Instance() {
-    return S().instance.Get();
+    return SoundGroupManagerStatics().instance.Get();
 }
 
 void SoundGroupManager::Awake() {
-    S().instance = this;
+    SoundGroupManagerStatics().instance = this;
 }
 
 void SoundGroupManager::OnDestroy() {
-    if (S().instance.Get() == this) {
-        S().instance.Reset();
+    if (SoundGroupManagerStatics().instance.Get() == this) {
+        SoundGroupManagerStatics().instance.Reset();
     }
 }
 
@@ -161,7 +161,7 @@ void SoundGroupManager::UnmuteAll() {
 }
 
 void SoundGroupManager::SetMuted(bool muted) {
-    S().muted = muted;
+    SoundGroupManagerStatics().muted = muted;
     // Now rather than at the end of the frame, so not one buffer of sound slips through.
     if (SoundGroupManager* manager = Instance()) {
         for (auto& playing : manager->playing_) {
@@ -170,7 +170,7 @@ void SoundGroupManager::SetMuted(bool muted) {
     }
 }
 bool SoundGroupManager::IsMuted() {
-    return S().muted;
+    return SoundGroupManagerStatics().muted;
 }
 
 void SoundGroupManager::OnDisable() {
@@ -178,7 +178,7 @@ void SoundGroupManager::OnDisable() {
 }
 
 void SoundGroupManager::ApplyMix(Playing& playing) const {
-    float gain = S().muted ? 0.0f : playing.gain;
+    float gain = SoundGroupManagerStatics().muted ? 0.0f : playing.gain;
     float pan = 0.0f;
     if (playing.positioned) {
         const SpatialMix spatial =

@@ -20,28 +20,28 @@ struct AppState {
     std::string productName = "Minibox";
     std::function<void(const std::string&)> openUrl;
 };
-AppState& S() {
+AppState& ApplicationStatics() {
     static AppState state;
     return state;
 }
 } // namespace
 
 void Application::Quit() {
-    S().quitRequested = true;
+    ApplicationStatics().quitRequested = true;
 }
 bool Application::IsQuitRequested() {
-    return S().quitRequested;
+    return ApplicationStatics().quitRequested;
 }
 void Application::ClearQuitRequest() {
-    S().quitRequested = false;
-    S().paused = false;
+    ApplicationStatics().quitRequested = false;
+    ApplicationStatics().paused = false;
 }
 
 void Application::SetPaused(bool paused) {
-    if (S().paused == paused) {
+    if (ApplicationStatics().paused == paused) {
         return;
     }
-    S().paused = paused;
+    ApplicationStatics().paused = paused;
     // Collect first: a handler may create or destroy objects.
     std::vector<Ref<Component>> targets;
     for (Scene* scene : SceneManager::LoadedScenes()) {
@@ -65,25 +65,25 @@ void Application::SetPaused(bool paused) {
 }
 
 bool Application::isPaused() {
-    return S().paused;
+    return ApplicationStatics().paused;
 }
 const std::string& Application::productName() {
-    return S().productName;
+    return ApplicationStatics().productName;
 }
 void Application::SetProductName(std::string name) {
-    S().productName = std::move(name);
+    ApplicationStatics().productName = std::move(name);
 }
 
 void Application::OpenURL(const std::string& url) {
-    if (S().openUrl) {
-        S().openUrl(url);
+    if (ApplicationStatics().openUrl) {
+        ApplicationStatics().openUrl(url);
     } else {
         Log::Info("OpenURL: {}", url);
     }
 }
 
 void Application::SetOpenUrlHandler(std::function<void(const std::string&)> handler) {
-    S().openUrl = std::move(handler);
+    ApplicationStatics().openUrl = std::move(handler);
 }
 
 } // namespace engine

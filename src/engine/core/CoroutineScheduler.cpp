@@ -18,7 +18,7 @@ struct SchedulerState {
     std::uint64_t pass = 0; // counts phase runs so a task suspended in a pass is not resumed by it
     int depth = 0;          // > 0 while a phase runs: removal is deferred to its end
 };
-SchedulerState& S() {
+SchedulerState& CoroutineSchedulerStatics() {
     static SchedulerState state;
     return state;
 }
@@ -76,7 +76,7 @@ bool Ready(const CoroutineTask& task, EWaitKind phase, std::uint64_t pass) {
 }
 
 void RemoveFinished() {
-    auto& s = S();
+    auto& s = CoroutineSchedulerStatics();
     if (s.depth > 0) {
         return;
     }
@@ -89,7 +89,7 @@ void RemoveFinished() {
 }
 
 void RunPhase(EWaitKind phase) {
-    auto& s = S();
+    auto& s = CoroutineSchedulerStatics();
     const std::uint64_t pass = ++s.pass;
     ++s.depth;
     const std::size_t count = s.tasks.size();
@@ -120,7 +120,7 @@ void CoroutineScheduler::Suspend(CoroutineTask& task, std::coroutine_handle<> le
     task.wait = wait.kind;
     task.predicate = wait.predicate;
     task.frameSuspended = Time::currentFrame();
-    task.passSuspended = S().pass;
+    task.passSuspended = CoroutineSchedulerStatics().pass;
     switch (wait.kind) {
     case EWaitKind::Seconds:
         task.due = Time::time() + wait.seconds;
@@ -138,7 +138,7 @@ CoroutineHandle CoroutineScheduler::Start(Component& owner, Coroutine coroutine)
     if (!coroutine.Valid()) {
         return {};
     }
-    auto& s = S();
+    auto& s = CoroutineSchedulerStatics();
     auto task = std::make_unique<CoroutineTask>();
     task->id = s.nextId++;
     task->owner = owner.GetInstanceId();
@@ -159,7 +159,7 @@ CoroutineHandle CoroutineScheduler::Start(Component& owner, Coroutine coroutine)
 }
 
 void CoroutineScheduler::Stop(CoroutineHandle handle) {
-    for (auto& task : S().tasks) {
+    for (auto& task : CoroutineSchedulerStatics().tasks) {
         if (task->id == handle.id) {
             task->cancelled = true;
         }
@@ -169,7 +169,7 @@ void CoroutineScheduler::Stop(CoroutineHandle handle) {
 
 void CoroutineScheduler::StopAll(const Component& owner) {
     const ObjectId id = owner.GetInstanceId();
-    for (auto& task : S().tasks) {
+    for (auto& task : CoroutineSchedulerStatics().tasks) {
         if (task->owner == id) {
             task->cancelled = true;
         }
@@ -189,14 +189,14 @@ void CoroutineScheduler::RunEndOfFramePhase() {
 
 std::size_t CoroutineScheduler::Count() {
     std::size_t n = 0;
-    for (auto& task : S().tasks) {
+    for (auto& task : CoroutineSchedulerStatics().tasks) {
         n += (!task->cancelled && !task->root.Done() && Object::Resolve(task->owner) != nullptr) ? 1 : 0;
     }
     return n;
 }
 
 void CoroutineScheduler::Clear() {
-    auto& s = S();
+    auto& s = CoroutineSchedulerStatics();
     s.tasks.clear();
     s.pass = 0;
     s.depth = 0;

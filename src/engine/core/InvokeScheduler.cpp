@@ -23,13 +23,13 @@ struct InvokeState {
     std::vector<Invocation> calls;
     int depth = 0;
 };
-InvokeState& S() {
+InvokeState& InvokeSchedulerStatics() {
     static InvokeState state;
     return state;
 }
 
 void Compact() {
-    auto& s = S();
+    auto& s = InvokeSchedulerStatics();
     if (s.depth == 0) {
         std::erase_if(s.calls, [](const Invocation& c) { return c.cancelled; });
     }
@@ -51,11 +51,12 @@ void RunOne(Invocation& call, Component* owner) {
 
 void InvokeScheduler::Add(ObjectId owner, std::string name, float delay, float rate,
                           std::function<void()> fn) {
-    S().calls.push_back({owner, std::move(name), Time::time() + std::max(delay, 0.0f), rate, std::move(fn)});
+    InvokeSchedulerStatics().calls.push_back(
+        {owner, std::move(name), Time::time() + std::max(delay, 0.0f), rate, std::move(fn)});
 }
 
 void InvokeScheduler::Cancel(ObjectId owner, const std::string& name) {
-    for (auto& c : S().calls) {
+    for (auto& c : InvokeSchedulerStatics().calls) {
         if (c.owner == owner && (name.empty() || c.name == name)) {
             c.cancelled = true;
         }
@@ -64,7 +65,7 @@ void InvokeScheduler::Cancel(ObjectId owner, const std::string& name) {
 }
 
 bool InvokeScheduler::IsPending(ObjectId owner, const std::string& name) {
-    for (const auto& c : S().calls) {
+    for (const auto& c : InvokeSchedulerStatics().calls) {
         if (!c.cancelled && c.owner == owner && (name.empty() || c.name == name)) {
             return true;
         }
@@ -73,7 +74,7 @@ bool InvokeScheduler::IsPending(ObjectId owner, const std::string& name) {
 }
 
 void InvokeScheduler::Run() {
-    auto& s = S();
+    auto& s = InvokeSchedulerStatics();
     ++s.depth;
     const std::size_t count = s.calls.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -101,8 +102,8 @@ void InvokeScheduler::Run() {
 }
 
 void InvokeScheduler::Clear() {
-    S().calls.clear();
-    S().depth = 0;
+    InvokeSchedulerStatics().calls.clear();
+    InvokeSchedulerStatics().depth = 0;
 }
 
 } // namespace engine

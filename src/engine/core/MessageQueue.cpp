@@ -16,7 +16,7 @@ struct QueueState {
     std::vector<HostMessage> queue;
     Event<const HostMessage&> delivered;
 };
-QueueState& S() {
+QueueState& MessageQueueStatics() {
     static QueueState state;
     return state;
 }
@@ -27,7 +27,7 @@ void Deliver(const HostMessage& message) {
         Log::Warning("SendMessage: no active object named '{}' for '{}'", message.objectName, message.method);
         return;
     }
-    S().delivered.Invoke(message);
+    MessageQueueStatics().delivered.Invoke(message);
     std::vector<Ref<Component>> receivers;
     for (const auto& c : target->components()) {
         receivers.emplace_back(c.get());
@@ -45,15 +45,15 @@ void Deliver(const HostMessage& message) {
 } // namespace
 
 void MessageQueue::Post(std::string objectName, std::string method, std::string arg) {
-    std::lock_guard lock(S().mutex);
-    S().queue.push_back({std::move(objectName), std::move(method), std::move(arg)});
+    std::lock_guard lock(MessageQueueStatics().mutex);
+    MessageQueueStatics().queue.push_back({std::move(objectName), std::move(method), std::move(arg)});
 }
 
 void MessageQueue::DeliverPending() {
     std::vector<HostMessage> batch;
     {
-        std::lock_guard lock(S().mutex);
-        batch.swap(S().queue);
+        std::lock_guard lock(MessageQueueStatics().mutex);
+        batch.swap(MessageQueueStatics().queue);
     }
     for (const auto& message : batch) {
         Deliver(message);
@@ -61,17 +61,17 @@ void MessageQueue::DeliverPending() {
 }
 
 Event<const HostMessage&>& MessageQueue::Delivered() {
-    return S().delivered;
+    return MessageQueueStatics().delivered;
 }
 
 std::size_t MessageQueue::PendingCount() {
-    std::lock_guard lock(S().mutex);
-    return S().queue.size();
+    std::lock_guard lock(MessageQueueStatics().mutex);
+    return MessageQueueStatics().queue.size();
 }
 
 void MessageQueue::Clear() {
-    std::lock_guard lock(S().mutex);
-    S().queue.clear();
+    std::lock_guard lock(MessageQueueStatics().mutex);
+    MessageQueueStatics().queue.clear();
 }
 
 } // namespace engine

@@ -27,7 +27,7 @@ struct LifecycleState {
     std::vector<std::function<void(GameObject&)>> deactivateHooks;
     std::vector<std::size_t> buildStarts; // where each open BuildScope's entries begin in pendingAwake
 };
-LifecycleState& S() {
+LifecycleState& ObjectLifecycleStatics() {
     static LifecycleState state;
     return state;
 }
@@ -39,13 +39,6 @@ void MarkSubtree(GameObject& object, const std::function<void(Object&)>& mark) {
     }
     for (Transform* child : object.transform().children()) {
         MarkSubtree(child->gameObject(), mark);
-    }
-}
-
-void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
-    out.push_back(&object);
-    for (Transform* child : object.transform().children()) {
-        CollectSubtree(child->gameObject(), out);
     }
 }
 
@@ -64,6 +57,13 @@ void ObjectLifecycle::SafeCall(Component& component, std::string_view callback,
     } catch (...) {
         Log::Error("{}.{} on '{}' threw an unknown exception", TypeName(typeid(component)), callback,
                    component.gameObject().name());
+    }
+}
+
+void ObjectLifecycle::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) {
+        CollectSubtree(child->gameObject(), out);
     }
 }
 
@@ -118,7 +118,7 @@ void ObjectLifecycle::Disable(Component& c) {
 
 void ObjectLifecycle::ComponentAdded(Component& c) {
     if (Building()) {
-        S().pendingAwake.push_back(c.GetInstanceId());
+        ObjectLifecycleStatics().pendingAwake.push_back(c.GetInstanceId());
         return;
     }
     if (c.gameObject_->activeInHierarchy_) {
@@ -156,7 +156,7 @@ void ObjectLifecycle::Activate(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i) {
         Component& c = *object.components_[i];
         if (Building()) {
-            S().pendingAwake.push_back(c.GetInstanceId());
+            ObjectLifecycleStatics().pendingAwake.push_back(c.GetInstanceId());
             continue;
         }
         Awaken(c);
@@ -182,7 +182,7 @@ void ObjectLifecycle::Deactivate(GameObject& object) {
         Disable(c);
         CoroutineScheduler::StopAll(c);
     }
-    for (auto& hook : S().deactivateHooks) {
+    for (auto& hook : ObjectLifecycleStatics().deactivateHooks) {
         hook(object);
     }
     const std::vector<Transform*> children = object.transform().children();
@@ -199,7 +199,7 @@ void ObjectLifecycle::RequestDestroy(Object& object, float delay) {
         return;
     }
     if (delay > 0) {
-        S().delayed.push_back({object.GetInstanceId(), Time::time() + delay});
+        ObjectLifecycleStatics().delayed.push_back({object.GetInstanceId(), Time::time() + delay});
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
@@ -218,7 +218,7 @@ void ObjectLifecycle::RequestDestroy(Object& object, float delay) {
         c->MarkDestroyed();
         c->updateReady_ = false;
     }
-    S().pendingDestroy.push_back(&object);
+    ObjectLifecycleStatics().pendingDestroy.push_back(&object);
 }
 
 void ObjectLifecycle::TeardownComponent(Component& c) {
@@ -260,7 +260,7 @@ void ObjectLifecycle::Teardown(GameObject& object) {
 }
 
 void ObjectLifecycle::FlushDestroyed() {
-    auto& s = S();
+    auto& s = ObjectLifecycleStatics();
     // Delayed destroys that are due join this flush.
     for (std::size_t i = 0; i < s.delayed.size();) {
         if (Time::time() + 1e-6 >= s.delayed[i].due) {
@@ -300,15 +300,15 @@ void ObjectLifecycle::DestroyAllIn(Scene& scene) {
 }
 
 void ObjectLifecycle::AddDeactivateHook(std::function<void(GameObject&)> hook) {
-    S().deactivateHooks.push_back(std::move(hook));
+    ObjectLifecycleStatics().deactivateHooks.push_back(std::move(hook));
 }
 
 void ObjectLifecycle::BeginBuild() {
-    S().buildStarts.push_back(S().pendingAwake.size());
+    ObjectLifecycleStatics().buildStarts.push_back(ObjectLifecycleStatics().pendingAwake.size());
 }
 
 void ObjectLifecycle::EndBuild() {
-    auto& s = S();
+    auto& s = ObjectLifecycleStatics();
     if (s.buildStarts.empty()) {
         return;
     }
@@ -330,11 +330,11 @@ void ObjectLifecycle::EndBuild() {
 }
 
 bool ObjectLifecycle::Building() {
-    return !S().buildStarts.empty();
+    return !ObjectLifecycleStatics().buildStarts.empty();
 }
 
 void ObjectLifecycle::Reset() {
-    auto& s = S();
+    auto& s = ObjectLifecycleStatics();
     s.pendingDestroy.clear();
     s.delayed.clear();
     s.pendingAwake.clear();

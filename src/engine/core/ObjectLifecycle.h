@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
     /// Calls fn on the component, catching and logging an exception with the component's type, the
     /// callback's name and the object's name, so the frame goes on with the next callback.
     static void SafeCall(Component& component, std::string_view callback, const std::function<void()>& fn);
+    /// Appends root and all its descendants to out, parents before their children.
+    static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     /// Calls fn for every live component of an active object (contact and trigger delivery).
     static void SendToComponents(GameObject& object, std::string_view callback,
                                  const std::function<void(Component&)>& fn);

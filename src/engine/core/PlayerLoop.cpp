@@ -33,7 +33,7 @@ struct LoopState {
     double fixedAccumulator = 0;
     bool needsCompaction = false;
 };
-LoopState& S() {
+LoopState& PlayerLoopStatics() {
     static LoopState state;
     return state;
 }
@@ -43,7 +43,7 @@ constexpr int MAX_FIXED_STEPS_PER_FRAME = 17;
 
 void RunSystems(EPlayerLoopPhase phase) {
     // A copy, so a system may install or remove systems.
-    const auto systems = S().systems[static_cast<std::size_t>(phase)];
+    const auto systems = PlayerLoopStatics().systems[static_cast<std::size_t>(phase)];
     for (const auto& system : systems) {
         try {
             system.fn();
@@ -59,7 +59,7 @@ void LogCallbackException(Component& c, const char* callback, const char* what) 
 } // namespace
 
 template <class F> void PlayerLoop::Dispatch(const char* callback, F&& call) {
-    auto& list = S().behaviours;
+    auto& list = PlayerLoopStatics().behaviours;
     // Components added during the pass wait for the next one; freed ones are null and skipped.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -78,7 +78,7 @@ template <class F> void PlayerLoop::Dispatch(const char* callback, F&& call) {
 }
 
 void PlayerLoop::AddSystem(EPlayerLoopPhase phase, std::string name, std::function<void()> fn) {
-    auto& list = S().systems[static_cast<std::size_t>(phase)];
+    auto& list = PlayerLoopStatics().systems[static_cast<std::size_t>(phase)];
     for (auto& system : list) {
         if (system.name == name) {
             system.fn = std::move(fn);
@@ -89,13 +89,13 @@ void PlayerLoop::AddSystem(EPlayerLoopPhase phase, std::string name, std::functi
 }
 
 void PlayerLoop::RemoveSystem(const std::string& name) {
-    for (auto& list : S().systems) {
+    for (auto& list : PlayerLoopStatics().systems) {
         std::erase_if(list, [&](const System& s) { return s.name == name; });
     }
 }
 
 bool PlayerLoop::HasSystem(const std::string& name) {
-    for (const auto& list : S().systems) {
+    for (const auto& list : PlayerLoopStatics().systems) {
         for (const auto& system : list) {
             if (system.name == name) {
                 return true;
@@ -106,13 +106,13 @@ bool PlayerLoop::HasSystem(const std::string& name) {
 }
 
 void PlayerLoop::Register(Component& c) {
-    auto& list = S().behaviours;
+    auto& list = PlayerLoopStatics().behaviours;
     c.loopIndex_ = list.size();
     list.push_back(&c);
 }
 
 void PlayerLoop::Unregister(Component& c) {
-    auto& s = S();
+    auto& s = PlayerLoopStatics();
     if (c.loopIndex_ < s.behaviours.size() && s.behaviours[c.loopIndex_] == &c) {
         s.behaviours[c.loopIndex_] = nullptr;
         s.needsCompaction = true;
@@ -123,12 +123,12 @@ void PlayerLoop::Unregister(Component& c) {
 void PlayerLoop::QueueStart(Component& c) {
     if (!c.inStartQueue_) {
         c.inStartQueue_ = true;
-        S().startQueue.push_back(c.GetInstanceId());
+        PlayerLoopStatics().startQueue.push_back(c.GetInstanceId());
     }
 }
 
 void PlayerLoop::RunStarts() {
-    auto& s = S();
+    auto& s = PlayerLoopStatics();
     // Start may enable other components; they join this pass.
     for (std::size_t i = 0; i < s.startQueue.size(); ++i) {
         auto* c = static_cast<Component*>(Object::Resolve(s.startQueue[i]));
@@ -155,7 +155,7 @@ void PlayerLoop::RunStarts() {
 }
 
 void PlayerLoop::RunFixedSteps() {
-    auto& s = S();
+    auto& s = PlayerLoopStatics();
     s.fixedAccumulator += Time::deltaTime();
     int steps = 0;
     const double step = Time::fixedDeltaTime();
@@ -174,7 +174,7 @@ void PlayerLoop::RunFixedSteps() {
 }
 
 void PlayerLoop::Compact() {
-    auto& s = S();
+    auto& s = PlayerLoopStatics();
     if (!s.needsCompaction) {
         return;
     }
@@ -208,7 +208,7 @@ void PlayerLoop::RunFrame(float realDt) {
 
 void PlayerLoop::Shutdown() {
     // Games save here: every live component hears the quit before anything is torn down.
-    auto& list = S().behaviours;
+    auto& list = PlayerLoopStatics().behaviours;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
@@ -226,7 +226,7 @@ void PlayerLoop::Reset() {
     CoroutineScheduler::Clear();
     InvokeScheduler::Clear();
     MessageQueue::Clear();
-    auto& s = S();
+    auto& s = PlayerLoopStatics();
     s.startQueue.clear();
     s.fixedAccumulator = 0;
     Compact();
@@ -239,7 +239,7 @@ void PlayerLoop::Reset() {
 }
 
 void PlayerLoop::AddResetHook(std::string name, std::function<void()> hook) {
-    auto& hooks = S().resetHooks;
+    auto& hooks = PlayerLoopStatics().resetHooks;
     for (auto& existing : hooks) {
         if (existing.name == name) {
             existing.fn = std::move(hook);
@@ -251,7 +251,7 @@ void PlayerLoop::AddResetHook(std::string name, std::function<void()> hook) {
 
 std::size_t PlayerLoop::BehaviourCount() {
     std::size_t n = 0;
-    for (Component* c : S().behaviours) {
+    for (Component* c : PlayerLoopStatics().behaviours) {
         n += c != nullptr ? 1 : 0;
     }
     return n;

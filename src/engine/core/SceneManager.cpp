@@ -18,31 +18,25 @@ struct SceneState {
     std::optional<int> pending;
     Event<Scene&> loaded;
 };
-SceneState& S() {
+SceneState& SceneManagerStatics() {
     static SceneState state;
     return state;
 }
 
-void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
-    out.push_back(&object);
-    for (Transform* child : object.transform().children()) {
-        CollectSubtree(child->gameObject(), out);
-    }
-}
 } // namespace
 
 void SceneManager::SetBuildList(std::vector<SceneEntry> entries) {
-    S().buildList = std::move(entries);
+    SceneManagerStatics().buildList = std::move(entries);
 }
 const std::vector<SceneEntry>& SceneManager::BuildList() {
-    return S().buildList;
+    return SceneManagerStatics().buildList;
 }
 int SceneManager::sceneCountInBuildSettings() {
-    return static_cast<int>(S().buildList.size());
+    return static_cast<int>(SceneManagerStatics().buildList.size());
 }
 
 int SceneManager::BuildIndexOf(std::string_view name) {
-    const auto& list = S().buildList;
+    const auto& list = SceneManagerStatics().buildList;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].name == name) {
             return static_cast<int>(i);
@@ -66,16 +60,16 @@ bool SceneManager::LoadScene(int buildIndex) {
                    sceneCountInBuildSettings());
         return false;
     }
-    S().pending = buildIndex;
+    SceneManagerStatics().pending = buildIndex;
     return true;
 }
 
 bool SceneManager::HasPendingLoad() {
-    return S().pending.has_value();
+    return SceneManagerStatics().pending.has_value();
 }
 
 bool SceneManager::LoadSceneNow(int buildIndex) {
-    auto& s = S();
+    auto& s = SceneManagerStatics();
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
         Log::Error("Scene with build index {} couldn't be loaded: the build list has {} scenes", buildIndex,
                    sceneCountInBuildSettings());
@@ -103,7 +97,7 @@ bool SceneManager::LoadSceneNow(int buildIndex) {
 }
 
 void SceneManager::ProcessPendingLoad() {
-    auto& s = S();
+    auto& s = SceneManagerStatics();
     if (s.pending) {
         const int index = *s.pending;
         LoadSceneNow(index);
@@ -111,11 +105,11 @@ void SceneManager::ProcessPendingLoad() {
 }
 
 Scene* SceneManager::GetActiveScene() {
-    return S().active.get();
+    return SceneManagerStatics().active.get();
 }
 
 Scene& SceneManager::PersistentScene() {
-    auto& s = S();
+    auto& s = SceneManagerStatics();
     if (!s.persistent) {
         s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     }
@@ -124,7 +118,7 @@ Scene& SceneManager::PersistentScene() {
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
     std::vector<Scene*> scenes;
-    auto& s = S();
+    auto& s = SceneManagerStatics();
     if (s.active) {
         scenes.push_back(s.active.get());
     }
@@ -135,11 +129,11 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
 }
 
 Event<Scene&>& SceneManager::SceneLoaded() {
-    return S().loaded;
+    return SceneManagerStatics().loaded;
 }
 
 void SceneManager::UnloadAll() {
-    auto& s = S();
+    auto& s = SceneManagerStatics();
     s.pending.reset();
     if (s.active) {
         ObjectLifecycle::DestroyAllIn(*s.active);
@@ -153,7 +147,7 @@ void SceneManager::UnloadAll() {
 
 void SceneManager::MoveSubtree(GameObject& object, Scene& target) {
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
+    ObjectLifecycle::CollectSubtree(object, subtree);
     for (GameObject* go : subtree) {
         if (go->scene_ == &target || go->scene_ == nullptr) {
             continue;

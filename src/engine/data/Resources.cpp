@@ -29,7 +29,7 @@ struct ResourcesState {
     std::map<std::string, Resources::TemplateFactory, std::less<>> templates;
     std::map<std::string, CachedPrefab, std::less<>> prefabs;
 };
-ResourcesState& S() {
+ResourcesState& ResourcesStatics() {
     static ResourcesState state;
     return state;
 }
@@ -181,15 +181,15 @@ GameObject* RunFactory(const std::string& path, const Resources::TemplateFactory
 } // namespace
 
 void Resources::SetRoot(fs::path root) {
-    S().root = std::move(root);
+    ResourcesStatics().root = std::move(root);
     ClearCache();
 }
 
 const fs::path& Resources::Root() {
-    if (!S().root) {
-        S().root = FindDefaultRoot();
+    if (!ResourcesStatics().root) {
+        ResourcesStatics().root = FindDefaultRoot();
     }
-    return *S().root;
+    return *ResourcesStatics().root;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
@@ -218,22 +218,23 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 void Resources::RegisterTemplate(std::string path, TemplateFactory factory) {
     if (auto key = Normalise(path, false)) {
-        S().templates[TemplateKey(*key)] = std::move(factory);
+        ResourcesStatics().templates[TemplateKey(*key)] = std::move(factory);
     }
 }
 
 void Resources::UnregisterTemplate(std::string_view path) {
     if (auto key = Normalise(path, false)) {
-        if (auto it = S().templates.find(TemplateKey(*key)); it != S().templates.end()) {
-            S().templates.erase(it);
+        if (auto it = ResourcesStatics().templates.find(TemplateKey(*key));
+            it != ResourcesStatics().templates.end()) {
+            ResourcesStatics().templates.erase(it);
         }
     }
 }
 
 bool Resources::HasTemplate(std::string_view path) {
     const auto key = Normalise(path, false);
-    return key &&
-           (S().templates.contains(TemplateKey(*key)) || ExistingFile(PrefabFileFor(*key)).has_value());
+    return key && (ResourcesStatics().templates.contains(TemplateKey(*key)) ||
+                   ExistingFile(PrefabFileFor(*key)).has_value());
 }
 
 std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
@@ -242,8 +243,8 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
         return nullptr;
     }
     const std::string fileKey = PrefabFileFor(*key);
-    auto cached = S().prefabs.find(fileKey);
-    if (cached == S().prefabs.end()) {
+    auto cached = ResourcesStatics().prefabs.find(fileKey);
+    if (cached == ResourcesStatics().prefabs.end()) {
         const auto file = ExistingFile(fileKey);
         if (!file) {
             return nullptr; // missing: quietly none, and looked for again next time
@@ -253,8 +254,9 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
             return nullptr;
         }
         Prefab::ReadResult read = Prefab::Read(*text, DisplayName(*file));
-        cached =
-            S().prefabs.emplace(fileKey, CachedPrefab{std::move(read.prefab), std::move(read.error)}).first;
+        cached = ResourcesStatics()
+                     .prefabs.emplace(fileKey, CachedPrefab{std::move(read.prefab), std::move(read.error)})
+                     .first;
     }
     if (!cached->second.prefab) {
         Log::Error(cached->second.error);
@@ -269,7 +271,8 @@ GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
     }
     BuildScope scope; // the "(Clone)" name is set before any Awake of the copy runs
     GameObject* root = nullptr;
-    if (auto factory = S().templates.find(TemplateKey(*key)); factory != S().templates.end()) {
+    if (auto factory = ResourcesStatics().templates.find(TemplateKey(*key));
+        factory != ResourcesStatics().templates.end()) {
         const TemplateFactory make = factory->second; // the factory may register templates itself
         root = RunFactory(*key, make, parent);
     } else if (auto prefab = LoadPrefab(*key)) {
@@ -318,7 +321,7 @@ std::vector<ResourceEntry> Resources::LoadAll(std::string_view folder) {
             found.push_back({{inFolder(stem), stem, ReadFile(item.path()), isPrefab}, fileName});
         }
     }
-    for (const auto& registered : S().templates) {
+    for (const auto& registered : ResourcesStatics().templates) {
         const std::string& path = registered.first; // a plain name: lambdas may not capture bindings in C++20
         const std::size_t slash = path.rfind('/');
         const std::string parent = slash == std::string::npos ? "" : path.substr(0, slash);
@@ -345,13 +348,13 @@ std::vector<ResourceEntry> Resources::LoadAll(std::string_view folder) {
 }
 
 void Resources::ClearCache() {
-    S().prefabs.clear();
+    ResourcesStatics().prefabs.clear();
 }
 
 void Resources::Reset() {
-    S().root.reset();
-    S().templates.clear();
-    S().prefabs.clear();
+    ResourcesStatics().root.reset();
+    ResourcesStatics().templates.clear();
+    ResourcesStatics().prefabs.clear();
 }
 
 std::string Resources::DisplayName(const fs::path& file) {

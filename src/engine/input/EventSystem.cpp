@@ -26,7 +26,7 @@ struct State {
     float dragThreshold = 10.0f;
     Press press;
 };
-State& S() {
+State& EventSystemStatics() {
     static State state;
     return state;
 }
@@ -64,7 +64,7 @@ Component* FindDragHandler(GameObject* object) {
 }
 
 void BeginPress(glm::vec2 position) {
-    auto& p = S().press;
+    auto& p = EventSystemStatics().press;
     p = Press{};
     p.active = true;
     p.data.position = position;
@@ -81,13 +81,13 @@ void BeginPress(glm::vec2 position) {
 }
 
 void MovePress(glm::vec2 position) {
-    auto& p = S().press;
+    auto& p = EventSystemStatics().press;
     p.data.delta = position - p.data.position;
     p.data.position = position;
     const auto hit = EventSystem::Raycast(position);
     p.data.pointerCurrentRaycast = hit.value_or(RaycastHit{});
     if (!p.data.dragging && p.dragHandler &&
-        glm::length(position - p.data.pressPosition) >= S().dragThreshold) {
+        glm::length(position - p.data.pressPosition) >= EventSystemStatics().dragThreshold) {
         p.data.dragging = true;
         Deliver<IBeginDragHandler>(p.dragHandler, "OnBeginDrag", [&](auto& h) { h.OnBeginDrag(p.data); });
     }
@@ -97,7 +97,7 @@ void MovePress(glm::vec2 position) {
 }
 
 void EndPress(glm::vec2 position) {
-    auto& p = S().press;
+    auto& p = EventSystemStatics().press;
     if (position != p.data.position) {
         MovePress(position);
     }
@@ -120,17 +120,17 @@ void EventSystem::Install() {
     PlayerLoop::AddResetHook("eventsystem", [] {
         Reset();
         Input::Reset();
-        S().enabled = true;
-        S().dragThreshold = 10.0f;
+        EventSystemStatics().enabled = true;
+        EventSystemStatics().dragThreshold = 10.0f;
     });
 }
 
 void EventSystem::SetRaycaster(ERaycasterOrder order, Raycaster raycaster) {
-    S().raycasters[static_cast<std::size_t>(order)] = std::move(raycaster);
+    EventSystemStatics().raycasters[static_cast<std::size_t>(order)] = std::move(raycaster);
 }
 
 std::optional<RaycastHit> EventSystem::Raycast(glm::vec2 screenPoint) {
-    for (const auto& raycaster : S().raycasters) {
+    for (const auto& raycaster : EventSystemStatics().raycasters) {
         if (raycaster) {
             if (auto hit = raycaster(screenPoint); hit && hit->object != nullptr) {
                 return hit;
@@ -141,23 +141,23 @@ std::optional<RaycastHit> EventSystem::Raycast(glm::vec2 screenPoint) {
 }
 
 void EventSystem::SetEnabled(bool enabled) {
-    S().enabled = enabled;
+    EventSystemStatics().enabled = enabled;
 }
 bool EventSystem::enabled() {
-    return S().enabled;
+    return EventSystemStatics().enabled;
 }
 float EventSystem::dragThreshold() {
-    return S().dragThreshold;
+    return EventSystemStatics().dragThreshold;
 }
 void EventSystem::SetDragThreshold(float pixels) {
-    S().dragThreshold = pixels;
+    EventSystemStatics().dragThreshold = pixels;
 }
 bool EventSystem::IsDragging() {
-    return S().press.active && S().press.data.dragging;
+    return EventSystemStatics().press.active && EventSystemStatics().press.data.dragging;
 }
 
 void EventSystem::Process() {
-    auto& s = S();
+    auto& s = EventSystemStatics();
     const glm::vec2 position = Input::pointerPosition();
     if (Input::GetPointerDown()) {
         if (s.press.active) {
@@ -179,7 +179,7 @@ void EventSystem::Process() {
 }
 
 void EventSystem::Reset() {
-    S().press = Press{};
+    EventSystemStatics().press = Press{};
 }
 
 } // namespace engine

@@ -68,20 +68,20 @@ struct InputState {
     bool pointerUp = false;
 };
 
-InputState& S() {
+InputState& InputStatics() {
     static InputState state;
     return state;
 }
 
 int KeyIndex(std::string_view key) {
-    const auto& index = S().index;
+    const auto& index = InputStatics().index;
     auto it = index.find(key);
     return it == index.end() ? -1 : it->second;
 }
 
 const KeyState* Key(std::string_view key) {
     const int i = KeyIndex(key);
-    return i < 0 ? nullptr : &S().keys[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : &InputStatics().keys[static_cast<std::size_t>(i)];
 }
 
 void QueueKey(EInputEvent kind, std::string_view key) {
@@ -90,7 +90,7 @@ void QueueKey(EInputEvent kind, std::string_view key) {
         Log::Warning("Input: unknown key '{}' ignored", key);
         return;
     }
-    S().queue.push_back({kind, i, {}});
+    InputStatics().queue.push_back({kind, i, {}});
 }
 
 // Applies one event; false when it must wait for the next frame because its key or the pointer already
@@ -137,7 +137,7 @@ void Input::Install() {
 }
 
 void Input::Reset() {
-    auto& s = S();
+    auto& s = InputStatics();
     s.queue.clear();
     for (auto& k : s.keys) {
         k = {};
@@ -147,7 +147,7 @@ void Input::Reset() {
 }
 
 void Input::BeginFrame() {
-    auto& s = S();
+    auto& s = InputStatics();
     const auto sources = s.sources; // a copy: a source may add or remove sources
     for (const auto& [name, source] : sources) {
         try {
@@ -168,7 +168,7 @@ void Input::BeginFrame() {
 }
 
 void Input::SetSource(std::string name, std::function<void()> source) {
-    auto& sources = S().sources;
+    auto& sources = InputStatics().sources;
     for (auto& [existing, fn] : sources) {
         if (existing == name) {
             fn = std::move(source);
@@ -179,7 +179,7 @@ void Input::SetSource(std::string name, std::function<void()> source) {
 }
 
 void Input::RemoveSource(const std::string& name) {
-    std::erase_if(S().sources, [&](const auto& s) { return s.first == name; });
+    std::erase_if(InputStatics().sources, [&](const auto& s) { return s.first == name; });
 }
 
 bool Input::GetKey(std::string_view key) {
@@ -195,31 +195,31 @@ bool Input::GetKeyUp(std::string_view key) {
     return k != nullptr && k->up;
 }
 bool Input::GetBackDown() {
-    const auto& s = S();
+    const auto& s = InputStatics();
     return s.keys[static_cast<std::size_t>(s.escape)].down || s.keys[static_cast<std::size_t>(s.back)].down;
 }
 bool Input::GetBack() {
-    const auto& s = S();
+    const auto& s = InputStatics();
     return s.keys[static_cast<std::size_t>(s.escape)].held || s.keys[static_cast<std::size_t>(s.back)].held;
 }
 
 glm::vec2 Input::pointerPosition() {
-    return S().position;
+    return InputStatics().position;
 }
 glm::vec2 Input::pointerDelta() {
-    return S().delta;
+    return InputStatics().delta;
 }
 bool Input::GetPointer() {
-    return S().pointerHeld;
+    return InputStatics().pointerHeld;
 }
 bool Input::GetPointerDown() {
-    return S().pointerDown;
+    return InputStatics().pointerDown;
 }
 bool Input::GetPointerUp() {
-    return S().pointerUp;
+    return InputStatics().pointerUp;
 }
 int Input::touchCount() {
-    return S().pointerHeld ? 1 : 0;
+    return InputStatics().pointerHeld ? 1 : 0;
 }
 
 void Input::InjectKeyDown(std::string_view key) {
@@ -229,24 +229,24 @@ void Input::InjectKeyUp(std::string_view key) {
     QueueKey(EInputEvent::KeyUp, key);
 }
 void Input::InjectPointerDown(glm::vec2 position) {
-    S().queue.push_back({EInputEvent::PointerDown, -1, position});
+    InputStatics().queue.push_back({EInputEvent::PointerDown, -1, position});
 }
 void Input::InjectPointerMove(glm::vec2 position) {
-    S().queue.push_back({EInputEvent::PointerMove, -1, position});
+    InputStatics().queue.push_back({EInputEvent::PointerMove, -1, position});
 }
 void Input::InjectPointerUp(glm::vec2 position) {
-    S().queue.push_back({EInputEvent::PointerUp, -1, position});
+    InputStatics().queue.push_back({EInputEvent::PointerUp, -1, position});
 }
 
 std::size_t Input::QueuedCount() {
-    return S().queue.size();
+    return InputStatics().queue.size();
 }
 
 bool Input::IsKnownKey(std::string_view key) {
     return KeyIndex(key) >= 0;
 }
 const std::vector<std::string>& Input::KeyNames() {
-    return S().names;
+    return InputStatics().names;
 }
 
 } // namespace engine

@@ -25,7 +25,7 @@ struct Settings {
     std::array<std::uint32_t, 32> collisionMasks{};
     Settings() { collisionMasks.fill(0xFFFFFFFFu); }
 };
-Settings& S() {
+Settings& Physics2DStatics() {
     static Settings settings;
     return settings;
 }
@@ -82,11 +82,11 @@ PhysicsWorld2D* Physics2D::FindWorld(const Scene& scene) {
 }
 
 glm::vec2 Physics2D::gravity() {
-    return S().gravity;
+    return Physics2DStatics().gravity;
 }
 
 void Physics2D::SetGravity(const glm::vec2& gravity) {
-    S().gravity = gravity;
+    Physics2DStatics().gravity = gravity;
     for (Scene* scene : SceneManager::LoadedScenes()) {
         if (auto* world = scene->FindExtension<PhysicsWorld2D>()) {
             world->SetGravity(gravity);
@@ -95,33 +95,33 @@ void Physics2D::SetGravity(const glm::vec2& gravity) {
 }
 
 bool Physics2D::queriesHitTriggers() {
-    return S().queriesHitTriggers;
+    return Physics2DStatics().queriesHitTriggers;
 }
 void Physics2D::SetQueriesHitTriggers(bool hit) {
-    S().queriesHitTriggers = hit;
+    Physics2DStatics().queriesHitTriggers = hit;
 }
 bool Physics2D::queriesStartInColliders() {
-    return S().queriesStartInColliders;
+    return Physics2DStatics().queriesStartInColliders;
 }
 void Physics2D::SetQueriesStartInColliders(bool hit) {
-    S().queriesStartInColliders = hit;
+    Physics2DStatics().queriesStartInColliders = hit;
 }
 int Physics2D::velocityIterations() {
-    return S().velocityIterations;
+    return Physics2DStatics().velocityIterations;
 }
 int Physics2D::positionIterations() {
-    return S().positionIterations;
+    return Physics2DStatics().positionIterations;
 }
 void Physics2D::SetIterations(int velocity, int position) {
-    S().velocityIterations = std::max(velocity, 1);
-    S().positionIterations = std::max(position, 1);
+    Physics2DStatics().velocityIterations = std::max(velocity, 1);
+    Physics2DStatics().positionIterations = std::max(position, 1);
 }
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
         return;
     }
-    auto& masks = S().collisionMasks;
+    auto& masks = Physics2DStatics().collisionMasks;
     const auto a = static_cast<std::size_t>(layerA), b = static_cast<std::size_t>(layerB);
     if (ignore) {
         masks[a] &= ~(1u << b);
@@ -145,14 +145,16 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
 }
 
 std::uint32_t Physics2D::GetLayerCollisionMask(int layer) {
-    return ValidLayer(layer) ? S().collisionMasks[static_cast<std::size_t>(layer)] : 0xFFFFFFFFu;
+    return ValidLayer(layer) ? Physics2DStatics().collisionMasks[static_cast<std::size_t>(layer)]
+                             : 0xFFFFFFFFu;
 }
 
 void Physics2D::ResetSettings() {
-    const bool matrixChanged = std::any_of(S().collisionMasks.begin(), S().collisionMasks.end(),
-                                           [](std::uint32_t m) { return m != ~0u; });
-    S() = Settings();
-    SetGravity(S().gravity);
+    const bool matrixChanged =
+        std::any_of(Physics2DStatics().collisionMasks.begin(), Physics2DStatics().collisionMasks.end(),
+                    [](std::uint32_t m) { return m != ~0u; });
+    Physics2DStatics() = Settings();
+    SetGravity(Physics2DStatics().gravity);
     if (matrixChanged) {
         IgnoreLayerCollision(0, 0, false); // refilters every world
     }
@@ -215,7 +217,7 @@ void Physics2D::SortFrontToBack(std::vector<Collider2D*>& colliders) {
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const glm::vec2& point, std::uint32_t layerMask) {
     std::vector<Collider2D*> out;
     for (PhysicsWorld2D* world : SyncedWorlds()) {
-        world->QueryPoint(point, layerMask, S().queriesHitTriggers, out);
+        world->QueryPoint(point, layerMask, Physics2DStatics().queriesHitTriggers, out);
     }
     SortFrontToBack(out);
     return out;
@@ -230,7 +232,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const glm::vec2& center, fl
                                                      std::uint32_t layerMask) {
     std::vector<Collider2D*> out;
     for (PhysicsWorld2D* world : SyncedWorlds()) {
-        world->QueryCircle(center, radius, layerMask, S().queriesHitTriggers, out);
+        world->QueryCircle(center, radius, layerMask, Physics2DStatics().queriesHitTriggers, out);
     }
     SortFrontToBack(out);
     return out;
@@ -259,10 +261,10 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const glm::vec2& origin, const g
     const bool zeroLength = !(length > 0.0f) || !(dirLength > 0.0f);
     const glm::vec2 dir = zeroLength ? glm::vec2(0.0f) : direction / dirLength;
     const auto worlds = SyncedWorlds();
-    if (zeroLength || S().queriesStartInColliders) {
+    if (zeroLength || Physics2DStatics().queriesStartInColliders) {
         std::vector<Collider2D*> inside;
         for (PhysicsWorld2D* world : worlds) {
-            world->QueryPoint(origin, layerMask, S().queriesHitTriggers, inside);
+            world->QueryPoint(origin, layerMask, Physics2DStatics().queriesHitTriggers, inside);
         }
         SortFrontToBack(inside);
         for (Collider2D* c : inside) {
@@ -274,7 +276,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const glm::vec2& origin, const g
     }
     std::vector<RaycastHit2D> along;
     for (PhysicsWorld2D* world : worlds) {
-        world->QueryRay(origin, origin + dir * length, layerMask, S().queriesHitTriggers, false, along);
+        world->QueryRay(origin, origin + dir * length, layerMask, Physics2DStatics().queriesHitTriggers,
+                        false, along);
     }
     std::stable_sort(along.begin(), along.end(),
                      [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
@@ -294,7 +297,7 @@ RaycastHit2D Physics2D::Raycast(const glm::vec2& origin, const glm::vec2& direct
     const float dirLength = glm::length(direction);
     const bool zeroLength = !(length > 0.0f) || !(dirLength > 0.0f);
     const glm::vec2 dir = zeroLength ? glm::vec2(0.0f) : direction / dirLength;
-    if (zeroLength || S().queriesStartInColliders) {
+    if (zeroLength || Physics2DStatics().queriesStartInColliders) {
         if (Collider2D* c = OverlapPoint(origin, layerMask)) {
             return InsideHit(c, origin, dir);
         }
@@ -305,7 +308,8 @@ RaycastHit2D Physics2D::Raycast(const glm::vec2& origin, const glm::vec2& direct
     RaycastHit2D best;
     for (PhysicsWorld2D* world : SyncedWorlds()) {
         std::vector<RaycastHit2D> hit;
-        world->QueryRay(origin, origin + dir * length, layerMask, S().queriesHitTriggers, true, hit);
+        world->QueryRay(origin, origin + dir * length, layerMask, Physics2DStatics().queriesHitTriggers, true,
+                        hit);
         if (!hit.empty() && (!best || hit.front().fraction < best.fraction)) {
             best = hit.front();
         }

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-RenderDevice* current = nullptr;
+RenderDevice* currentDevice = nullptr;
 std::uint64_t nextGeneration = 1;
 } // namespace
 
@@ -17,7 +17,7 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(std::string* error) {
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     // Current from the start, so the textures it makes belong to it.
     device->generation_ = nextGeneration++;
-    current = device.get();
+    currentDevice = device.get();
     device->sprite_ =
         Shader::Compile("sprite", BuiltinShaders::SPRITE_VERTEX, BuiltinShaders::SPRITE_FRAGMENT, error);
     if (!device->sprite_) {
@@ -39,28 +39,28 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(std::string* error) {
 }
 
 RenderDevice::~RenderDevice() {
-    // Its own objects go while it is still current, so their GL names are deleted.
+    // Its own objects go while it is still the current device, so their GL names are deleted.
     sprite_.reset();
     lit_.reset();
     unlit_.reset();
     white_.reset();
-    if (current == this) {
-        current = nullptr;
+    if (currentDevice == this) {
+        currentDevice = nullptr;
     }
     GlState::Invalidate();
 }
 
 RenderDevice* RenderDevice::Current() {
-    return current;
+    return currentDevice;
 }
 
 void RenderDevice::ContextLost() {
-    current = nullptr;
+    currentDevice = nullptr;
     GlState::Invalidate();
 }
 
 bool RenderDevice::IsCurrentGeneration(std::uint64_t generation) {
-    return current != nullptr && generation != 0 && current->generation_ == generation;
+    return currentDevice != nullptr && generation != 0 && currentDevice->generation_ == generation;
 }
 
 } // namespace engine

@@ -63,7 +63,7 @@ struct State {
     std::vector<SortEntry> sorted;
 };
 
-State& S() {
+State& RendererStatics() {
     static State state;
     return state;
 }
@@ -81,19 +81,19 @@ template <class T> void Add(std::vector<T*>& list, T* item) {
 } // namespace
 
 bool Renderer::Initialise(Window& window, std::string* error) {
-    S().device.reset();
-    S().device = RenderDevice::Create(error);
-    if (!S().device) {
-        S().window = nullptr;
+    RendererStatics().device.reset();
+    RendererStatics().device = RenderDevice::Create(error);
+    if (!RendererStatics().device) {
+        RendererStatics().window = nullptr;
         return false;
     }
-    S().window = &window;
+    RendererStatics().window = &window;
     return true;
 }
 
 void Renderer::Shutdown() {
-    S().device.reset();
-    S().window = nullptr;
+    RendererStatics().device.reset();
+    RendererStatics().window = nullptr;
 }
 
 bool Renderer::IsNull() {
@@ -105,39 +105,39 @@ void Renderer::Install() {
 }
 
 glm::ivec2 Renderer::ScreenSize() {
-    if (S().window != nullptr) {
-        return S().window->DrawableSize();
+    if (RendererStatics().window != nullptr) {
+        return RendererStatics().window->DrawableSize();
     }
-    return S().headlessSize;
+    return RendererStatics().headlessSize;
 }
 
 void Renderer::SetHeadlessScreenSize(glm::ivec2 size) {
-    S().headlessSize = glm::max(size, glm::ivec2(1));
+    RendererStatics().headlessSize = glm::max(size, glm::ivec2(1));
 }
 
 void Renderer::RenderFrame() {
-    if (S().window == nullptr || IsNull()) {
+    if (RendererStatics().window == nullptr || IsNull()) {
         RenderStats::EndFrame();
         return;
     }
     Framebuffer::BindDefault();
-    DrawTo(S().window->DrawableSize());
-    if (S().screenshotPath) {
+    DrawTo(RendererStatics().window->DrawableSize());
+    if (RendererStatics().screenshotPath) {
         std::string error;
-        CaptureScreenshot(*S().screenshotPath, &error);
-        S().screenshotResult = error;
-        S().screenshotPath.reset();
+        CaptureScreenshot(*RendererStatics().screenshotPath, &error);
+        RendererStatics().screenshotResult = error;
+        RendererStatics().screenshotPath.reset();
     }
 }
 
 void Renderer::Present() {
-    if (S().window != nullptr && !IsNull()) {
-        S().window->Swap();
+    if (RendererStatics().window != nullptr && !IsNull()) {
+        RendererStatics().window->Swap();
     }
 }
 
 void Renderer::DrawTo(glm::ivec2 size) {
-    State& s = S();
+    State& s = RendererStatics();
     if (!IsNull()) {
         // Other GL users (the debug UI) may have changed bindings since the last frame.
         GlState::Invalidate();
@@ -170,7 +170,7 @@ void Renderer::DrawTo(glm::ivec2 size) {
 }
 
 void Renderer::DrawCamera(const Camera& camera, glm::ivec2 size) {
-    State& s = S();
+    State& s = RendererStatics();
     const glm::vec4 viewport = camera.lens.PixelViewport(glm::vec2(size));
     const auto x = static_cast<GLint>(viewport.x);
     const auto y = static_cast<GLint>(viewport.y);
@@ -208,7 +208,7 @@ void Renderer::DrawCamera(const Camera& camera, glm::ivec2 size) {
 }
 
 void Renderer::BuildCamera(const Camera& camera) {
-    State& s = S();
+    State& s = RendererStatics();
     const glm::vec3 position = camera.transform().position();
     const glm::vec3 forward = camera.transform().forward();
     s.meshList.Clear();
@@ -248,23 +248,23 @@ void Renderer::BuildCamera(const Camera& camera) {
 }
 
 void Renderer::BuildFrame() {
-    for (const Camera* camera : S().cameras) {
+    for (const Camera* camera : RendererStatics().cameras) {
         BuildCamera(*camera);
     }
 }
 
 const SpriteBatch& Renderer::LastSpriteBatch() {
-    return S().spriteBatch;
+    return RendererStatics().spriteBatch;
 }
 
 bool Renderer::CaptureScreenshot(const std::string& path, std::string* error) {
-    if (S().window == nullptr || IsNull()) {
+    if (RendererStatics().window == nullptr || IsNull()) {
         if (error != nullptr) {
             *error = "cannot take a screenshot: nothing is rendered (headless)";
         }
         return false;
     }
-    const glm::ivec2 size = S().window->DrawableSize();
+    const glm::ivec2 size = RendererStatics().window->DrawableSize();
     Framebuffer::BindDefault();
     glReadBuffer(GL_BACK);
     Bitmap image = Framebuffer::ReadPixels(0, 0, size.x, size.y);
@@ -272,18 +272,18 @@ bool Renderer::CaptureScreenshot(const std::string& path, std::string* error) {
 }
 
 void Renderer::RequestScreenshot(std::string path) {
-    S().screenshotPath = std::move(path);
-    S().screenshotResult.reset();
+    RendererStatics().screenshotPath = std::move(path);
+    RendererStatics().screenshotResult.reset();
 }
 
 std::optional<std::string> Renderer::ScreenshotResult() {
-    return S().screenshotResult;
+    return RendererStatics().screenshotResult;
 }
 
 DirectionalLight Renderer::CurrentLight() {
     DirectionalLight light;
-    light.ambient = S().ambient;
-    for (const Light* source : S().lights) {
+    light.ambient = RendererStatics().ambient;
+    for (const Light* source : RendererStatics().lights) {
         light.direction = source->transform().forward();
         light.colour = source->colour * source->intensity;
         break;
@@ -292,23 +292,23 @@ DirectionalLight Renderer::CurrentLight() {
 }
 
 void Renderer::SetAmbient(glm::vec3 ambient) {
-    S().ambient = ambient;
+    RendererStatics().ambient = ambient;
 }
 
 Renderer::HookId Renderer::AddOverlayHook(OverlayHook hook) {
-    const HookId id = S().nextHook++;
-    S().hooks.push_back(Hook{id, std::move(hook), {}});
+    const HookId id = RendererStatics().nextHook++;
+    RendererStatics().hooks.push_back(Hook{id, std::move(hook), {}});
     return id;
 }
 
 Renderer::HookId Renderer::AddCameraHook(CameraHook hook) {
-    const HookId id = S().nextHook++;
-    S().hooks.push_back(Hook{id, {}, std::move(hook)});
+    const HookId id = RendererStatics().nextHook++;
+    RendererStatics().hooks.push_back(Hook{id, {}, std::move(hook)});
     return id;
 }
 
 void Renderer::RemoveHook(HookId id) {
-    auto& hooks = S().hooks;
+    auto& hooks = RendererStatics().hooks;
     hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }),
                 hooks.end());
 }
@@ -318,35 +318,35 @@ FontLibrary& Renderer::Fonts() {
 }
 
 void Renderer::Register(Camera* camera) {
-    Add(S().cameras, camera);
+    Add(RendererStatics().cameras, camera);
 }
 void Renderer::Unregister(Camera* camera) {
-    Remove(S().cameras, camera);
+    Remove(RendererStatics().cameras, camera);
 }
 void Renderer::Register(MeshRenderer* renderer) {
-    Add(S().meshes, renderer);
+    Add(RendererStatics().meshes, renderer);
 }
 void Renderer::Unregister(MeshRenderer* renderer) {
-    Remove(S().meshes, renderer);
+    Remove(RendererStatics().meshes, renderer);
 }
 void Renderer::Register(Light* light) {
-    Add(S().lights, light);
+    Add(RendererStatics().lights, light);
 }
 void Renderer::Unregister(Light* light) {
-    Remove(S().lights, light);
+    Remove(RendererStatics().lights, light);
 }
 
 void Renderer::Register(BatchedRenderer* renderer) {
-    renderer->enableSequence_ = S().nextSequence++;
-    Add(S().batched, renderer);
+    renderer->enableSequence_ = RendererStatics().nextSequence++;
+    Add(RendererStatics().batched, renderer);
 }
 
 void Renderer::Unregister(BatchedRenderer* renderer) {
-    Remove(S().batched, renderer);
+    Remove(RendererStatics().batched, renderer);
 }
 
 const std::vector<Camera*>& Renderer::Cameras() {
-    return S().cameras;
+    return RendererStatics().cameras;
 }
 
 } // namespace engine
