@@ -103,6 +103,10 @@ std::string_view PuzzStrings::Code(EPuzzLanguage language) {
     return language == EPuzzLanguage::English ? "en" : "zh";
 }
 
+std::string_view PuzzStrings::NativeName(EPuzzLanguage language) {
+    return language == EPuzzLanguage::English ? "English" : "简体中文";
+}
+
 const std::vector<EPuzzLanguage>& PuzzStrings::Languages() {
     static const std::vector<EPuzzLanguage> all = {EPuzzLanguage::Chinese, EPuzzLanguage::English};
     return all;

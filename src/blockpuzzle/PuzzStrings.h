@@ -26,6 +26,8 @@ public:
     static void SetLanguage(EPuzzLanguage language);
     /// The language's code in the text files and the store ("zh", "en").
     static std::string_view Code(EPuzzLanguage language);
+    /// The language's name in itself ("简体中文", "English"), the same whatever language is in use.
+    static std::string_view NativeName(EPuzzLanguage language);
     /// Every language the puzzle offers, in the order the language window lists them.
     static const std::vector<EPuzzLanguage>& Languages();
     /// Forgets the texts read so far; the next Tr reads the files again (after assets changed, tests).

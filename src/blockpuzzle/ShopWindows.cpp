@@ -1,13 +1,18 @@
 #include "blockpuzzle/ShopWindows.h"
 
+#include "blockpuzzle/BlockTheme.h"
 #include "blockpuzzle/CoinBalance.h"
 #include "blockpuzzle/PuzzLook.h"
+#include "blockpuzzle/PuzzStrings.h"
 #include "blockpuzzle/PuzzWindowKit.h"
+#include "blockpuzzle/SelectLanguage.h"
+#include "blockpuzzle/Shop.h"
+#include "blockpuzzle/ShopItem.h"
 #include "blockpuzzle/StackManager.h"
-#include "blockpuzzle/WindowButtons.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 
@@ -19,28 +24,112 @@ using engine::UIBuilder;
 
 namespace {
 
+std::string Tr(std::string_view key) {
+    return PuzzStrings::Tr(key);
+}
+
+// The shop's panel: the title, the coin line, one card per theme, the notice line and close, top to bottom.
+constexpr glm::vec2 SHOP_SIZE{980, 1560};
+constexpr glm::vec2 CARD_SIZE{900, 190};
+constexpr float CARD_STEP = 210.0f;
+constexpr float FIRST_CARD_Y = 440.0f;
+
+std::string Formatted(const std::string& pattern, const std::string& value) {
+    std::string out = pattern;
+    if (const auto at = out.find("{}"); at != std::string::npos) {
+        out.replace(at, 2, value);
+    }
+    return out;
+}
+
+/// The coin line: a coin and the counting balance.
+void MakeCoinLine(Transform& panel, float y) {
+    GameObject* line = UIBuilder::MakeRect(panel, "CoinLine", {0.5f, 0.5f}, {0, y}, {600, 80});
+    UIBuilder::MakeImage(line->transform(), "Coin", {0.5f, 0.5f}, {-130, 0}, {60, 60},
+                         UIBuilder::Hex(0xFFD23F), engine::ESpriteShape::Circle)
+        ->raycastTarget = false;
+    UIBuilder::MakeText(line->transform(), "CoinsLabel", {0.5f, 0.5f}, {-30, 0}, {120, 70}, Tr("shop.coins"),
+                        40, UIBuilder::Hex(0xC9CEF5), engine::ETextAnchor::MiddleLeft);
+    engine::Text* coins =
+        UIBuilder::MakeText(line->transform(), "Coins", {0.5f, 0.5f}, {160, 0}, {260, 80}, "", 56,
+                            UIBuilder::Hex(0xFFD23F), engine::ETextAnchor::MiddleLeft);
+    coins->gameObject().AddComponent<CoinBalance>()->txtCoinBalance = coins;
+}
+
+/// A theme's colours as a row of small blocks.
+void MakePreview(Transform& card, const BlockTheme& theme) {
+    GameObject* preview = UIBuilder::MakeRect(card, "Preview", {0.0f, 0.5f}, {230, -32}, {400, 56});
+    for (std::size_t i = 0; i < theme.palette.size(); ++i) {
+        UIBuilder::MakeImage(preview->transform(), "Colour-" + std::to_string(i + 1), {0.5f, 0.5f},
+                             {(static_cast<float>(i) - 3.0f) * 56.0f, 0}, {48, 48},
+                             UIBuilder::Hex(theme.palette[i]), engine::ESpriteShape::RoundedRect, 10)
+            ->raycastTarget = false;
+    }
+}
+
+void MakeCard(Transform& panel, Shop& shop, const BlockTheme& theme, float y) {
+    engine::Image* card = UIBuilder::MakeImage(panel, "Card-" + theme.id, {0.5f, 0.5f}, {0, y}, CARD_SIZE,
+                                               PuzzLook::Background(), engine::ESpriteShape::RoundedRect, 28);
+    card->raycastTarget = false;
+    Transform& c = card->transform();
+    UIBuilder::MakeText(c, "Name", {0.0f, 0.5f}, {230, 40}, {400, 70}, Tr(theme.NameKey()), 50,
+                        PuzzLook::Ink(), engine::ETextAnchor::MiddleLeft);
+    MakePreview(c, theme);
+    engine::Button* button =
+        MakeWindowButton(c, "btn-theme-" + theme.id, {250, 0}, {320, 120}, "", kit::Green());
+    auto* item = card->gameObject().AddComponent<ShopItem>();
+    item->themeId = theme.id;
+    item->buttonImage = button->gameObject().GetComponent<engine::Image>();
+    // The label is set by the card from the theme's state (price, use, in use).
+    item->buttonText = UIBuilder::MakeText(button->transform(), "Text", "", 44, PuzzLook::Ink());
+    const std::string id = theme.id;
+    button->onClick.Subscribe(&shop, [&shop, id] { shop.OnThemeButtonPressed(id); });
+    shop.items.emplace_back(item);
+}
+
 GameObject* MakeShop(Transform* parent) {
-    Window w = MakePopup(parent, "Shop", "商店", {760, 760});
+    Window w = MakePopup(parent, "Shop", Tr("shop.title"), SHOP_SIZE);
     Transform& p = w.panel->transform();
     auto* shop = w.root->AddComponent<Shop>();
-    UIBuilder::MakeText(p, "Soon", {0.5f, 0.5f}, {0, 60}, {640, 100}, "敬请期待 Coming soon", 48,
-                        PuzzLook::Ink());
-    engine::Text* coins =
-        UIBuilder::MakeText(p, "Coins", {0.5f, 0.5f}, {0, -60}, {600, 70}, "", 52, UIBuilder::Hex(0xFFD23F));
-    coins->gameObject().AddComponent<CoinBalance>()->txtCoinBalance = coins;
-    OnClick(MakeWindowButton(p, "btn-close", {0, -250}, {400, 110}, "关闭", kit::Grey()), shop,
-            &Shop::OnCloseButtonPressed);
+    const float top = SHOP_SIZE.y * 0.5f;
+    MakeCoinLine(p, top - 180);
+    float y = FIRST_CARD_Y;
+    for (const BlockTheme& theme : BlockTheme::All()) {
+        MakeCard(p, *shop, theme, y);
+        y -= CARD_STEP;
+    }
+    engine::Text* notice = UIBuilder::MakeText(p, "Notice", {0.5f, 0.5f}, {0, y + 40}, {900, 70},
+                                               Tr(Shop::HINT_KEY), 40, Shop::HintColour());
+    shop->notice = notice;
+    OnClick(MakeWindowButton(p, "btn-close", {0, -top + 100}, {400, 110}, Tr("shop.close"), kit::Grey()),
+            shop, &Shop::OnCloseButtonPressed);
     return w.root;
 }
 
 GameObject* MakeSelectLanguage(Transform* parent) {
-    Window w = MakePopup(parent, "SelectLanguage", "选择语言", {760, 800});
+    const auto& languages = PuzzStrings::Languages();
+    const float height = 440.0f + 150.0f * static_cast<float>(languages.size());
+    Window w = MakePopup(parent, "SelectLanguage", Tr("language.title"), {760, height});
     Transform& p = w.panel->transform();
-    auto* shop = w.root->AddComponent<Shop>(); // the same close as the shop
-    MakeWindowButton(p, "btn-zh", {0, 120}, {520, 120}, "简体中文", kit::Blue());
-    MakeWindowButton(p, "btn-en", {0, -30}, {520, 120}, "English", kit::Grey());
-    OnClick(MakeWindowButton(p, "btn-close", {0, -260}, {400, 110}, "关闭", kit::Grey()), shop,
-            &Shop::OnCloseButtonPressed);
+    auto* select = w.root->AddComponent<SelectLanguage>();
+    const EPuzzLanguage current = PuzzStrings::Language();
+    float y = height * 0.5f - 190.0f;
+    UIBuilder::MakeText(p, "Current", {0.5f, 0.5f}, {0, y}, {680, 60},
+                        Formatted(Tr("language.current"), std::string(PuzzStrings::NativeName(current))), 40,
+                        UIBuilder::Hex(0xC9CEF5));
+    y -= 120.0f;
+    for (EPuzzLanguage language : languages) {
+        // The current language is the highlighted one; every name is written in its own language.
+        const bool isCurrent = language == current;
+        engine::Button* button = MakeWindowButton(
+            p, "btn-lang-" + std::string(PuzzStrings::Code(language)), {0, y}, {560, 120},
+            std::string(PuzzStrings::NativeName(language)), isCurrent ? kit::Green() : kit::Grey());
+        button->onClick.Subscribe(select, [select, language] { select->OnLanguageButtonPressed(language); });
+        y -= 150.0f;
+    }
+    OnClick(MakeWindowButton(p, "btn-close", {0, -height * 0.5f + 100}, {400, 110}, Tr("language.close"),
+                             kit::Grey()),
+            select, &SelectLanguage::OnCloseButtonPressed);
     return w.root;
 }
 

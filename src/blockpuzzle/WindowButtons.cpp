@@ -48,10 +48,6 @@ void Settings::OnRateButtonPressed() {
     AudioManager::PlayButtonClick();
 }
 
-void Shop::OnCloseButtonPressed() {
-    CloseWindow();
-}
-
 void OptionPanel::OnSettingsButtonPressed() {
     Open("Settings", true);
 }

@@ -1,5 +1,8 @@
 #pragma once
-// The small windows' controls: Settings, Shop and the options buttons of the main window.
+// The small windows' controls: Settings and the options buttons of the main window (the shop's are in
+// Shop.h, the language window's in SelectLanguage.h).
+#include "blockpuzzle/Shop.h"
+
 #include "engine/core/Component.h"
 
 namespace blockpuzzle {
@@ -10,12 +13,6 @@ public:
     void OnCloseButtonPressed();
     void OnLanguageButtonPressed();
     void OnRateButtonPressed();
-};
-
-/// The shop window (its goods are not sold yet): close.
-class Shop : public engine::Component {
-public:
-    void OnCloseButtonPressed();
 };
 
 /// The options buttons: settings, shop, language; messages, share and rate only play the click.

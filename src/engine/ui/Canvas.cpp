@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -25,6 +26,20 @@ void Canvas::Awake() {
     UpdateLayout();
 }
 
+float Canvas::scaleFactor() const {
+    return rootCanvas().scaleFactor_;
+}
+
+const Canvas& Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+        if (const auto* above = t->gameObject().GetComponent<Canvas>()) {
+            root = above;
+        }
+    }
+    return *root;
+}
+
 void Canvas::OnEnable() {
     enableSerial_ = ++Serial();
     Enabled().push_back(this);
@@ -40,6 +55,9 @@ RectTransform& Canvas::rectTransform() const {
 }
 
 Camera* Canvas::EffectiveCamera() const {
+    if (const Canvas& root = rootCanvas(); &root != this) {
+        return root.EffectiveCamera();
+    }
     if (renderMode == ECanvasRenderMode::ScreenSpaceOverlay) {
         return nullptr;
     }
@@ -48,6 +66,9 @@ Camera* Canvas::EffectiveCamera() const {
 }
 
 void Canvas::UpdateLayout() {
+    if (isNested()) {
+        return; // its object is laid out by its parent like any other UI object
+    }
     auto* rt = dynamic_cast<RectTransform*>(&transform());
     if (rt == nullptr) {
         return; // a canvas needs a RectTransform; GameObject::Create<RectTransform> makes one
@@ -85,13 +106,14 @@ glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
 
 glm::vec3 Canvas::ScreenToWorld(glm::vec2 screen) const {
     if (Camera* camera = EffectiveCamera()) {
-        return camera->ScreenToWorldPoint({screen, planeDistance});
+        return camera->ScreenToWorldPoint({screen, rootCanvas().planeDistance});
     }
     return {screen, 0.0f};
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
-    std::vector<Canvas*> out = Enabled();
+    std::vector<Canvas*> out;
+    std::ranges::copy_if(Enabled(), std::back_inserter(out), [](const Canvas* c) { return c->isLayer(); });
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                                   : a->enableSerial_ < b->enableSerial_;
@@ -101,6 +123,17 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 
 Canvas* Canvas::Of(const GameObject& object) {
     return object.GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::LayerOf(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        for (auto* canvas : t->gameObject().GetComponents<Canvas>()) {
+            if (canvas->isActiveAndEnabled() && canvas->isLayer()) {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace engine

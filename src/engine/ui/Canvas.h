@@ -5,6 +5,11 @@
 // bottom-left corner. Camera mode puts the canvas on a plane in front of a camera, scaled so the canvas
 // height spans that camera's view: every UI object then has a world position in the camera's units, so 2D
 // colliders on UI objects are hit by physics queries.
+//
+// A canvas on an object inside another canvas is nested: it takes its scale, mode and camera from the
+// outermost (root) canvas and never moves or resizes its own object. A nested canvas with overrideSorting
+// is a draw layer of its own: its subtree draws and is hit-tested at its sortingOrder, and the canvas above
+// it skips that subtree. A nested canvas without overrideSorting draws as part of the canvas above it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -29,6 +34,8 @@ public:
     float planeDistance = 10.0f;
     /// Canvases draw in ascending order; the highest is on top and is hit first.
     int sortingOrder = 0;
+    /// For a nested canvas: true makes its subtree a layer drawn at its own sortingOrder.
+    bool overrideSorting = false;
     /// The screen the layout is made for.
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     /// 0 matches the reference width, 1 the height; values between blend them logarithmically.
@@ -38,10 +45,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Screen pixels per canvas unit.
-    float scaleFactor() const { return scaleFactor_; }
-    /// Fits the canvas to the current screen (and camera); called by the UI system every frame.
+    /// Screen pixels per canvas unit (a nested canvas answers its root's).
+    float scaleFactor() const;
+    /// Fits a root canvas to the current screen (and camera); called by the UI system every frame. A
+    /// nested canvas is left where its parent lays it out.
     void UpdateLayout();
+    /// The outermost canvas on this object's ancestors, or this canvas when there is none.
+    const Canvas& rootCanvas() const;
+    /// True when a canvas sits on an ancestor object.
+    bool isNested() const { return &rootCanvas() != this; }
+    /// True when the canvas draws as a layer of its own: a root, or a nested canvas with overrideSorting.
+    bool isLayer() const { return !isNested() || overrideSorting; }
     RectTransform& rectTransform() const;
     /// The camera the canvas is drawn and hit-tested with; nullptr for overlay canvases.
     Camera* EffectiveCamera() const;
@@ -51,10 +65,14 @@ public:
     /// Screen pixels → a world point on the canvas plane.
     glm::vec3 ScreenToWorld(glm::vec2 screen) const;
 
-    /// Every enabled canvas, in the order they draw (ascending sortingOrder, then enabling order).
+    /// Every enabled canvas that is a draw layer, in the order they draw (ascending sortingOrder, then
+    /// enabling order).
     static std::vector<Canvas*> ActiveCanvases();
     /// The canvas an object's UI belongs to (the nearest Canvas up the hierarchy), or nullptr.
     static Canvas* Of(const GameObject& object);
+    /// The draw layer an object's UI draws in (the nearest enabled layer canvas up the hierarchy), or
+    /// nullptr.
+    static Canvas* LayerOf(const GameObject& object);
 
 private:
     float scaleFactor_ = 1.0f;

@@ -17,8 +17,20 @@
 namespace engine {
 
 namespace {
-void Collect(const GameObject& object, std::vector<Graphic*>& out) {
-    if (!object.activeInHierarchy() || object.IsDestroyed()) {
+/// True when the object carries an enabled canvas that draws as a layer of its own.
+bool StartsLayer(const GameObject& object) {
+    for (const Canvas* canvas : object.GetComponents<Canvas>()) {
+        if (canvas->isActiveAndEnabled() && canvas->isLayer()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The graphics of the object's subtree in draw order, leaving out the subtrees of nested layers (they
+/// draw at their own order).
+void Collect(const GameObject& object, std::vector<Graphic*>& out, bool isLayerRoot = false) {
+    if (!object.activeInHierarchy() || object.IsDestroyed() || (!isLayerRoot && StartsLayer(object))) {
         return;
     }
     for (const auto& c : object.components()) {
@@ -93,6 +105,9 @@ void UISystem::Install() {
 
 void UISystem::UpdateLayouts() {
     for (Canvas* canvas : Canvas::ActiveCanvases()) {
+        if (canvas->isNested()) {
+            continue; // laid out with its root canvas
+        }
         canvas->UpdateLayout();
         // Parents first, so a nested group sees its final size.
         for (LayoutGroup* group : canvas->gameObject().GetComponentsInChildren<LayoutGroup>()) {
@@ -105,7 +120,7 @@ void UISystem::UpdateLayouts() {
 
 std::vector<Graphic*> UISystem::DrawOrder(const Canvas& canvas) {
     std::vector<Graphic*> out;
-    Collect(canvas.gameObject(), out);
+    Collect(canvas.gameObject(), out, true);
     return out;
 }
 

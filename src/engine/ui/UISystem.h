@@ -19,7 +19,8 @@ public:
     static void Install();
     /// Fits every enabled canvas to the current screen.
     static void UpdateLayouts();
-    /// Every graphic of a canvas in draw order (parents before children, siblings in order).
+    /// Every graphic of a canvas in draw order (parents before children, siblings in order), without the
+    /// subtrees of nested canvases that draw as layers of their own.
     static std::vector<Graphic*> DrawOrder(const Canvas& canvas);
     /// Draws one canvas into a batch in the canvas's world space.
     static void DrawCanvas(Canvas& canvas, SpriteBatch& batch, FontLibrary& fonts);
