@@ -7,6 +7,8 @@
 #include "blockpuzzle/GamePlayUI.h"
 #include "blockpuzzle/GameProgressManager.h"
 #include "blockpuzzle/PuzzLook.h"
+#include "blockpuzzle/PuzzStrings.h"
+#include "blockpuzzle/PuzzWindowKit.h"
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/Timer.h"
 
@@ -16,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+
+#include <cctype>
 
 namespace blockpuzzle {
 
@@ -28,26 +32,43 @@ namespace {
 constexpr const char* NORMAL_CATALOGUE = "blockpuzzle/ShapesNormal";
 constexpr const char* EXTENDED_CATALOGUE = "blockpuzzle/ShapesPlus";
 
+/// The string key of the mode's name (the mode selection shows the same names).
+std::string ModeKey(GameMode mode) {
+    std::string name = GameModeName(mode);
+    for (char& ch : name) {
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return "mode." + name;
+}
+
+/// The header: best score with its crown at the left, the mode's name and the score in the middle, the
+/// pause button at the right.
 void MakeScoreBar(Transform& c, ScoreManager& score, GamePlayUI& ui) {
-    UIBuilder::MakeText(c, "BestLabel", {0.5f, 0.5f}, {-330, 860}, {300, 50}, "最高分 Best", 34,
-                        UIBuilder::Hex(0xC9CEF5));
-    score.highScore = UIBuilder::MakeText(c, "highScore", {0.5f, 0.5f}, {-330, 800}, {300, 70}, "0", 56,
-                                          UIBuilder::Hex(0xFFD23F));
-    score.txtScore =
-        UIBuilder::MakeText(c, "txtScore", {0.5f, 0.5f}, {0, 720}, {700, 150}, "0", 120, PuzzLook::Ink());
-    engine::Button* pause =
-        MakeWindowButton(c, "btn-pause", {420, 830}, {130, 130}, "II", UIBuilder::Hex(0x4A5080));
+    engine::Text* best = MakeValuePill(c, "BestPill", {-330, 370}, {340, 100}, "highScore", PuzzLook::Gold());
+    best->fontSize = 46;
+    score.highScore = best;
+    MakeCrownIcon(*best->transform().parent(), {-120, 4}, 60);
+    MakeLabel(c, "ModeName", {0, 370}, {300, 60}, PuzzStrings::Tr(ModeKey(GameController::gameMode)), 36,
+              PuzzLook::SoftInk());
+    score.txtScore = MakeLabel(c, "txtScore", {0, 240}, {700, 180}, "0", 128, PuzzLook::Ink());
+    engine::Button* pause = MakeWindowButton(c, "btn-pause", {420, 370}, {120, 120}, "", kit::Grey());
+    // The pause mark: two upright bars.
+    for (float x : {-17.0f, 17.0f}) {
+        UIBuilder::MakeImage(pause->transform(), "Bar", {0.5f, 0.5f}, {x, 2}, {22, 54}, PuzzLook::Ink(),
+                             engine::ESpriteShape::RoundedRect, 6)
+            ->raycastTarget = false;
+    }
     pause->onClick.Subscribe(&ui, [&ui] { ui.OnPauseButtonPressed(); });
 }
 
 void MakeTimeBar(Transform& c, GamePlay& play) {
-    GameObject* bar = UIBuilder::MakeRect(c, "TimeBar", {0.5f, 0.5f}, {0, 610}, {900, 30});
-    UIBuilder::MakeImage(bar->transform(), "Back", {0.5f, 0.5f}, {0, 0}, {900, 30}, UIBuilder::Hex(0x11142B),
-                         engine::ESpriteShape::RoundedRect, 15)
+    GameObject* bar = UIBuilder::MakeRect(c, "TimeBar", {0.5f, 0.5f}, {0, 130}, {900, 34});
+    UIBuilder::MakeImage(bar->transform(), "Back", {0.5f, 0.5f}, {0, 0}, {900, 34}, PuzzLook::Well(),
+                         engine::ESpriteShape::RoundedRect, 17)
         ->raycastTarget = false;
     engine::Image* fill =
-        UIBuilder::MakeImage(bar->transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {900, 30},
-                             UIBuilder::Hex(0x3DDC84), engine::ESpriteShape::RoundedRect, 15);
+        UIBuilder::MakeImage(bar->transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {888, 22},
+                             UIBuilder::Hex(0x2FCB74), engine::ESpriteShape::RoundedRect, 11);
     fill->raycastTarget = false;
     fill->fillMethod = engine::EImageFill::Horizontal;
     auto* timer = bar->AddComponent<Timer>();
@@ -58,7 +79,11 @@ void MakeTimeBar(Transform& c, GamePlay& play) {
 }
 
 void MakeTray(Transform& c) {
-    GameObject* tray = UIBuilder::MakeRect(c, "Tray", {0.5f, 0.5f}, {0, -640}, {1040, 360});
+    // The tray's panel is a sibling drawn behind it: the spawner's own children must be its slots.
+    UIBuilder::MakeImage(c, "TrayPanel", {0.5f, 0.5f}, {0, -160}, {1044, 364},
+                         UIBuilder::Hex(0x000000, 0.18f), engine::ESpriteShape::RoundedRect, 44)
+        ->raycastTarget = false;
+    GameObject* tray = UIBuilder::MakeRect(c, "Tray", {0.5f, 0.5f}, {0, -160}, {1040, 360});
     auto* spawner = tray->AddComponent<BlockShapeSpawner>();
     spawner->keepFilledAlways = false;
     spawner->shapeBlockProbabilityPool.shapeBlockPoolCount = 1;
@@ -67,24 +92,25 @@ void MakeTray(Transform& c) {
     for (int i = 0; i < 3; ++i) {
         engine::Image* slot =
             UIBuilder::MakeImage(tray->transform(), "slot-" + std::to_string(i), {0.5f, 0.5f},
-                                 {(static_cast<float>(i) - 1.0f) * 345.0f, 0}, {330, 330},
-                                 UIBuilder::Hex(0xFFFFFF, 0.05f), engine::ESpriteShape::RoundedRect, 30);
+                                 {(static_cast<float>(i) - 1.0f) * 340.0f, 0}, {320, 320},
+                                 UIBuilder::Hex(0xFFFFFF, 0.04f), engine::ESpriteShape::RoundedRect, 36);
         slot->raycastTarget = false;
         spawner->ShapeContainers.emplace_back(&slot->transform());
     }
 }
 
 void MakeOverlays(Transform& c, ScoreManager& score, GamePlayUI& ui) {
-    engine::Text* floating = UIBuilder::MakeText(c, "ScoreAnimator", {0.5f, 0.5f}, {0, 0}, {400, 100}, "", 72,
-                                                 UIBuilder::Hex(0xFFD23F));
+    engine::Text* floating = MakeLabel(c, "ScoreAnimator", {0, 0}, {400, 100}, "", 76, PuzzLook::Gold());
     floating->gameObject().SetActive(false);
     score.scoreAnimator = &floating->gameObject();
     score.txtAnimatedText = floating;
     engine::Image* alert =
-        UIBuilder::MakeImage(c, "Alert", {0.5f, 0.5f}, {0, 120}, {860, 260}, UIBuilder::Hex(0xFF5A5F, 0.95f),
-                             engine::ESpriteShape::RoundedRect, 40);
+        UIBuilder::MakeImage(c, "Alert", {0.5f, 0.5f}, {0, 120}, {880, 240}, UIBuilder::Hex(0xFF5A5F),
+                             engine::ESpriteShape::RoundedRect, 48);
     alert->raycastTarget = false;
-    UIBuilder::MakeText(alert->transform(), "Text", "没有可以放置的位置了！", 60, PuzzLook::Ink());
+    PuzzLook::AddBevel(*alert, 0.08f, 0.25f, 0.25f);
+    MakeLabel(alert->transform(), "Text", {0, 0}, {800, 120}, PuzzStrings::Tr("game.alert"), 54,
+              PuzzLook::Ink());
     alert->gameObject().SetActive(false);
     ui.alertWindow = &alert->gameObject();
 }
@@ -104,8 +130,10 @@ GameObject* GamePlayWindow::Make(Transform* parent) {
     play->MaxAllowedRescuePerGame = 1;
     play->MaxAllowedVideoWatchRescue = 0;
 
-    MakeScoreBar(c, *score, *ui);
-    MakeTimeBar(c, *play);
+    // The header and the tray sit on half-screen layers, so taller screens spread them from the board.
+    Transform& header = MakeHalfLayer(w, "Header", true)->transform();
+    MakeScoreBar(header, *score, *ui);
+    MakeTimeBar(header, *play);
     GameObject* boardArea = UIBuilder::MakeRect(c, "Game-Content", {0.5f, 0.5f}, {0, 110}, {900, 900});
     board->BoardContent = &boardArea->transform();
     board->TotalRows = 8;
@@ -113,7 +141,7 @@ GameObject* GamePlayWindow::Make(Transform* parent) {
     board->blockSpace = 5;
     board->emptyBlockTemplate = [](Transform& at) { return PuzzLook::MakeCell(at); };
     board->blockPanel = [](Transform& at) { return PuzzLook::MakeBoardPanel(at); };
-    MakeTray(c);
+    MakeTray(MakeHalfLayer(w, "Footer", false)->transform());
     MakeOverlays(c, *score, *ui);
     return w.root;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// GamePlayWindow: the gameplay screen's template: score bar, countdown (timed modes), board, tray,
-// floating points text and the alert; it carries the rules, the board generator, the saved-game keeper
-// and the score keeper. Also the small window shell every puzzle window shares.
+// GamePlayWindow: the gameplay screen's template: the header (best score, mode, score, pause, countdown in
+// timed modes) on the upper half layer, the board and its overlays (floating points, the alert) in the
+// middle, the tray on the lower half layer; it carries the rules, the board generator, the saved-game
+// keeper and the score keeper. Also the window shell and the button every puzzle window shares.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -26,7 +27,8 @@ struct Window {
 
 /// A stretched window root with a dimming image of that alpha and a content area that fits the screen.
 Window MakeWindowShell(engine::Transform* parent, const std::string& name, float dim);
-/// A rounded button of the puzzle's windows.
+/// A rounded button of the puzzle's windows with a tile's light top and shaded bottom edge; its label (when
+/// given) is the child "Text".
 engine::Button* MakeWindowButton(engine::Transform& parent, const std::string& name, glm::vec2 at,
                                  glm::vec2 size, const std::string& label, glm::vec4 colour);
 

@@ -4,6 +4,7 @@
 #include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockPicture.h"
 #include "blockpuzzle/ShapeInfo.h"
+#include "blockpuzzle/TileShine.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -30,12 +31,56 @@ glm::vec4 PuzzLook::Ink() {
 glm::vec4 PuzzLook::Accent() {
     return UIBuilder::Hex(0xFF8A3D);
 }
+glm::vec4 PuzzLook::Well() {
+    return UIBuilder::Hex(0x161A35);
+}
+glm::vec4 PuzzLook::SoftInk() {
+    return UIBuilder::Hex(0xB8BEEA);
+}
+glm::vec4 PuzzLook::Gold() {
+    return UIBuilder::Hex(0xFFD23F);
+}
+
+void PuzzLook::AddBevel(engine::Image& face, float depth, float light, float shade) {
+    // Each band is the face's own rounded shape turned a quarter and cut by a horizontal fill, so it hugs
+    // the face's corners exactly: turned +90 degrees the fill's left start lies along the bottom edge.
+    const glm::vec2 size = UIBuilder::Rect(face.gameObject()).rect().size;
+    auto* shine = face.gameObject().AddComponent<TileShine>();
+    shine->tile = &face;
+    const struct {
+        const char* name;
+        glm::vec3 rgb;
+        float alpha;
+        float origin;
+    } bands[] = {{"Light", glm::vec3(1.0f), light, 1.0f}, {"Shade", glm::vec3(0.0f), shade, 0.0f}};
+    for (const auto& b : bands) {
+        engine::Image* band = UIBuilder::MakeImage(face.transform(), b.name, {0.5f, 0.5f}, {0, 0},
+                                                   {size.y, size.x}, glm::vec4(b.rgb, b.alpha),
+                                                   engine::ESpriteShape::RoundedRect, face.cornerRadius);
+        band->raycastTarget = false;
+        band->fillMethod = engine::EImageFill::Horizontal;
+        band->fillAmount = depth;
+        band->fillOrigin = b.origin;
+        band->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+        shine->bands.push_back({band, b.alpha});
+    }
+    shine->Follow();
+}
+
+engine::Image* PuzzLook::MakeTile(engine::Transform& parent, const std::string& name, glm::vec2 at,
+                                  float side, glm::vec4 colour) {
+    engine::Image* tile = UIBuilder::MakeImage(parent, name, {0.5f, 0.5f}, at, {side, side}, colour,
+                                               engine::ESpriteShape::RoundedRect, side * 0.16f);
+    tile->raycastTarget = false;
+    AddBevel(*tile, 0.16f);
+    return tile;
+}
 
 engine::GameObject* PuzzLook::MakeCell(engine::Transform& parent) {
     // The cell's own image is the empty-cell shadow; the picture on its first child shows the fill.
     engine::Image* shadow =
-        UIBuilder::MakeImage(parent, "Block", {0.5f, 0.5f}, {0, 0}, {CELL_SIZE, CELL_SIZE},
-                             UIBuilder::Hex(0x11142B, 0.85f), engine::ESpriteShape::RoundedRect, 16);
+        UIBuilder::MakeImage(parent, "Block", {0.5f, 0.5f}, {0, 0}, {CELL_SIZE, CELL_SIZE}, Well(),
+                             engine::ESpriteShape::RoundedRect, 16);
     shadow->raycastTarget = false;
     engine::GameObject& cell = shadow->gameObject();
     engine::Image* picture =
@@ -44,7 +89,16 @@ engine::GameObject* PuzzLook::MakeCell(engine::Transform& parent) {
     picture->raycastTarget = false;
     engine::Text* counter = UIBuilder::MakeText(picture->transform(), "Counter", {0.5f, 0.5f}, {0, 0},
                                                 {CELL_SIZE, CELL_SIZE}, "", 52, Ink());
+    // Shown with the counter, so only on bombs: a warning ring round the number and a lit fuse.
+    UIBuilder::MakeImage(counter->transform(), "Fuse", {0.5f, 0.5f}, {0, 0}, {CELL_SIZE - 18, CELL_SIZE - 18},
+                         UIBuilder::Hex(0xFF5A5F), engine::ESpriteShape::Ring, 6)
+        ->raycastTarget = false;
+    UIBuilder::MakeImage(counter->transform(), "Spark", {0.5f, 0.5f}, {30, 30}, {20, 20}, Gold(),
+                         engine::ESpriteShape::Circle)
+        ->raycastTarget = false;
     counter->gameObject().SetActive(false);
+    // After the counter, which must stay the picture's first child; the bands keep clear of its centre.
+    AddBevel(*picture, 0.16f);
     auto* block = cell.AddComponent<Block>();
     for (int colour = 0; colour < ShapeBlockList::COLOUR_COUNT; ++colour) {
         block->explosion.push_back([colour](engine::Transform& at) { return MakeExplosion(at, colour); });
@@ -55,9 +109,20 @@ engine::GameObject* PuzzLook::MakeCell(engine::Transform& parent) {
 engine::GameObject* PuzzLook::MakeBoardPanel(engine::Transform& parent) {
     // Drawn at a scale of 0.92 behind the 835-unit grid, so it is sized to leave a margin round the cells.
     const float side = (8 * CELL_STEP + 60) / 0.92f;
+    // The board generator shifts the panel 10 units down; the rim and the well inside it are shifted back
+    // up so they sit centred round the cells. The well is darker than the rim: the cells sit sunk in it.
     engine::Image* panel = UIBuilder::MakeImage(parent, "BoardPanel", {0.5f, 0.5f}, {0, 0}, {side, side},
-                                                Panel(), engine::ESpriteShape::RoundedRect, 40);
+                                                glm::vec4(0.0f), engine::ESpriteShape::RoundedRect, 44);
     panel->raycastTarget = false;
+    const glm::vec2 centre{0.0f, 10.0f / 0.92f};
+    engine::Image* rim =
+        UIBuilder::MakeImage(panel->transform(), "Rim", {0.5f, 0.5f}, centre, {side, side},
+                             UIBuilder::Hex(0x3A4180), engine::ESpriteShape::RoundedRect, 44);
+    rim->raycastTarget = false;
+    engine::Image* well =
+        UIBuilder::MakeImage(panel->transform(), "Well", {0.5f, 0.5f}, centre, {side - 16, side - 16},
+                             UIBuilder::Hex(0x242A52), engine::ESpriteShape::RoundedRect, 38);
+    well->raycastTarget = false;
     return &panel->gameObject();
 }
 
@@ -80,6 +145,7 @@ engine::GameObject* PuzzLook::MakeShape(engine::Transform& parent, const ShapeBl
             root->transform(), "Block-" + std::to_string(r) + "-" + std::to_string(c), {0.5f, 0.5f}, at,
             {CELL_SIZE - 6, CELL_SIZE - 6}, sprite.colour, engine::ESpriteShape::RoundedRect, 14);
         image->raycastTarget = false;
+        AddBevel(*image, 0.16f);
         image->gameObject().AddComponent<BlockPicture>()->sprite = sprite;
     }
     auto* info = root->gameObject().AddComponent<ShapeInfo>();

@@ -3,17 +3,21 @@
 // GamePlayWindow.cpp.
 #include "blockpuzzle/PuzzWindows.h"
 
+#include "blockpuzzle/BlockSprite.h"
 #include "blockpuzzle/CoinBalance.h"
 #include "blockpuzzle/GameOver.h"
 #include "blockpuzzle/GamePlayWindow.h"
 #include "blockpuzzle/HelpClassic.h"
 #include "blockpuzzle/HelpPopup.h"
 #include "blockpuzzle/MainScreen.h"
+#include "blockpuzzle/NumberText.h"
 #include "blockpuzzle/PausedScreen.h"
 #include "blockpuzzle/PopupAnimation.h"
 #include "blockpuzzle/PuzzLook.h"
+#include "blockpuzzle/PuzzStrings.h"
 #include "blockpuzzle/PuzzWindowKit.h"
 #include "blockpuzzle/QuitconfirmGame.h"
+#include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/SelectMode.h"
 #include "blockpuzzle/ShopWindows.h"
 #include "blockpuzzle/SoundButton.h"
@@ -21,6 +25,7 @@
 #include "blockpuzzle/WindowButtons.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/PlayerPrefs.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace blockpuzzle {
@@ -54,137 +60,305 @@ Window MakeWindowShell(Transform* parent, const std::string& name, float dim) {
 
 engine::Button* MakeWindowButton(Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                                  const std::string& label, glm::vec4 colour) {
-    return UIBuilder::MakeButton(parent, name, {0.5f, 0.5f}, at, size, label, colour, PuzzLook::Ink(), 48,
-                                 36);
+    // Big buttons get the big label; every button gets the light top and shaded bottom edge of a tile.
+    const int fontSize = size.y >= 130 ? 54 : kit::BUTTON_SIZE;
+    engine::Button* button =
+        UIBuilder::MakeButton(parent, name, {0.5f, 0.5f}, at, size, "", colour, PuzzLook::Ink(), fontSize,
+                              std::min(size.y * 0.32f, 40.0f));
+    if (!label.empty()) {
+        MakeLabel(button->transform(), "Text", {0, 2}, size - glm::vec2(24, 8), label, fontSize,
+                  PuzzLook::Ink());
+    }
+    auto* face = button->gameObject().GetComponent<engine::Image>();
+    PuzzLook::AddBevel(*face, std::min(14.0f / size.y, 0.2f), 0.18f, 0.26f);
+    return button;
 }
 
 namespace {
 
+using engine::Image;
+using engine::Text;
+
+std::string Tr(std::string_view key) {
+    return PuzzStrings::Tr(key);
+}
+
+// ---- icons of the option buttons, drawn in white on a 100-unit square ----
+
+void GearIcon(Transform& at) {
+    for (int tooth = 0; tooth < 4; ++tooth) {
+        MakeDecor(at, "Tooth", {0, 0}, {22, 96}, PuzzLook::Ink(), engine::ESpriteShape::RoundedRect, 6)
+            ->transform()
+            .SetLocalEulerAngles({0.0f, 0.0f, 45.0f * static_cast<float>(tooth)});
+    }
+    MakeDecor(at, "Wheel", {0, 0}, {74, 74}, PuzzLook::Ink(), engine::ESpriteShape::Circle);
+    MakeDecor(at, "Hole", {0, 0}, {30, 30}, kit::Grey(), engine::ESpriteShape::Circle);
+}
+
+void BagIcon(Transform& at) {
+    // A shopping bag: the handle's lower half hides behind the bag's top edge.
+    MakeDecor(at, "Handle", {0, 22}, {46, 46}, PuzzLook::Ink(), engine::ESpriteShape::Ring, 8);
+    MakeDecor(at, "Bag", {0, -16}, {92, 76}, PuzzLook::Ink(), engine::ESpriteShape::RoundedRect, 12);
+    for (float x : {-20.0f, 20.0f}) {
+        MakeDecor(at, "Eyelet", {x, 8}, {12, 12}, kit::Grey(), engine::ESpriteShape::Circle);
+    }
+}
+
+void GlobeIcon(Transform& at) {
+    MakeDecor(at, "Rim", {0, 0}, {94, 94}, PuzzLook::Ink(), engine::ESpriteShape::Ring, 8);
+    // A ring squeezed sideways is the meridian's ellipse.
+    MakeDecor(at, "Meridian", {0, 0}, {94, 94}, PuzzLook::Ink(), engine::ESpriteShape::Ring, 15)
+        ->transform()
+        .SetLocalScale({0.45f, 1.0f, 1.0f});
+    MakeDecor(at, "Equator", {0, 0}, {88, 7}, PuzzLook::Ink(), engine::ESpriteShape::Rect);
+    for (float y : {-24.0f, 24.0f}) {
+        MakeDecor(at, "Latitude", {0, y}, {74, 7}, PuzzLook::Ink(), engine::ESpriteShape::Rect);
+    }
+}
+
+// ---- icons of the mode badges, in white on a 100-unit square ----
+
+/// Small white blocks at the marked places of a 3 × 3 pattern ('#' a block).
+void Blocks(Transform& at, const char* pattern) {
+    for (int i = 0; i < 9; ++i) {
+        if (pattern[i] == '#') {
+            MakeDecor(at, "Dot", {static_cast<float>(i % 3 - 1) * 32, static_cast<float>(1 - i / 3) * 32},
+                      {28, 28}, PuzzLook::Ink(), engine::ESpriteShape::RoundedRect, 6);
+        }
+    }
+}
+
+void SquareIcon(Transform& at) {
+    for (int i = 0; i < 4; ++i) {
+        MakeDecor(at, "Dot", {i % 2 == 0 ? -20.0f : 20.0f, i < 2 ? 20.0f : -20.0f}, {36, 36}, PuzzLook::Ink(),
+                  engine::ESpriteShape::RoundedRect, 8);
+    }
+}
+
+void PlusIcon(Transform& at) {
+    Blocks(at, ".#.###.#.");
+}
+
+void ClockIcon(Transform& at) {
+    MakeDecor(at, "Dial", {0, 0}, {92, 92}, PuzzLook::Ink(), engine::ESpriteShape::Ring, 10);
+    MakeDecor(at, "Hour", {0, 13}, {10, 36}, PuzzLook::Ink(), engine::ESpriteShape::RoundedRect, 5);
+    MakeDecor(at, "Minute", {12, 0}, {34, 10}, PuzzLook::Ink(), engine::ESpriteShape::RoundedRect, 5);
+}
+
+void BombIcon(Transform& at) {
+    MakeDecor(at, "Fuse", {20, 24}, {12, 34}, PuzzLook::Ink(), engine::ESpriteShape::RoundedRect, 6)
+        ->transform()
+        .SetLocalEulerAngles({0.0f, 0.0f, -40.0f});
+    MakeDecor(at, "Spark", {32, 40}, {22, 22}, PuzzLook::Gold(), engine::ESpriteShape::Circle);
+    MakeDecor(at, "Ball", {-6, -8}, {76, 76}, PuzzLook::Ink(), engine::ESpriteShape::Circle);
+}
+
+void CrownBadgeIcon(Transform& at) {
+    MakeCrownIcon(at, {0, 4}, 96, PuzzLook::Ink());
+}
+
+/// A square option button: its icon above its label.
+engine::Button* MakeOptionButton(Transform& parent, const std::string& name, glm::vec2 at,
+                                 const std::string& label, void (*icon)(Transform&)) {
+    engine::Button* button = MakeWindowButton(parent, name, at, {220, 200}, "", kit::Grey());
+    GameObject* room = UIBuilder::MakeRect(button->transform(), "Icon", {0.5f, 0.5f}, {0, 30}, {100, 100});
+    room->transform().SetLocalScale(glm::vec3(0.8f));
+    icon(room->transform());
+    MakeLabel(button->transform(), "Text", {0, -58}, {200, 50}, label, 36, PuzzLook::Ink());
+    return button;
+}
+
 // ---- main window and mode selection ----
+
+/// The logo: a little heap of bevelled blocks in the shape colours, as if dropped on a board.
+void MakeLogo(Transform& c, glm::vec2 at) {
+    // One string per row, top first; a digit is a shape colour, a dot a gap.
+    const char* rows[] = {"1...5.", "12..56", "223446", "733446"};
+    const float step = 84.0f;
+    GameObject* logo = UIBuilder::MakeRect(c, "Logo", {0.5f, 0.5f}, at, {6 * step, 4 * step});
+    for (int r = 0; r < 4; ++r) {
+        for (int col = 0; col < 6; ++col) {
+            const char cell = rows[r][col];
+            if (cell == '.') {
+                continue;
+            }
+            const glm::vec2 p{(static_cast<float>(col) - 2.5f) * step, (1.5f - static_cast<float>(r)) * step};
+            PuzzLook::MakeTile(logo->transform(), "Tile", p, step - 8,
+                               BlockSprite::ForColour(cell - '0').colour);
+        }
+    }
+}
+
+/// The best score over every mode (0 before the first game).
+int BestOfAllModes() {
+    int best = 0;
+    for (GameMode mode : ALL_GAME_MODES) {
+        best = std::max(best, engine::PlayerPrefs::GetInt(ScoreManager::BestScoreKey(mode), 0));
+    }
+    return best;
+}
 
 GameObject* MakeMainScreen(Transform* parent) {
     Window w = MakeWindowShell(parent, "MainScreen", 0.0f);
     w.blackLay->color = PuzzLook::Background();
     Transform& c = w.content->transform();
     auto* screen = w.root->AddComponent<MainScreen>();
-    UIBuilder::MakeText(c, "Title", {0.5f, 0.5f}, {0, 620}, {1000, 160}, "方块拼图", 120, PuzzLook::Ink());
-    UIBuilder::MakeText(c, "Subtitle", {0.5f, 0.5f}, {0, 500}, {1000, 80}, "Block Puzzle", 56,
-                        UIBuilder::Hex(0xC9CEF5));
-    engine::Text* coins =
-        UIBuilder::MakeText(c, "Coins", {0.5f, 0.5f}, {0, 360}, {600, 80}, "", 56, UIBuilder::Hex(0xFFD23F));
+
+    Transform& top = MakeHalfLayer(w, "Header", true)->transform();
+    Text* best = MakeValuePill(top, "BestPill", {-250, 360}, {400, 110}, "BestScore", PuzzLook::Gold());
+    best->SetText(NumberText::Grouped(BestOfAllModes()));
+    MakeCrownIcon(*best->transform().parent(), {-145, 4}, 70);
+    Text* coins = MakeValuePill(top, "CoinPill", {250, 360}, {400, 110}, "Coins", PuzzLook::Gold());
     coins->gameObject().AddComponent<CoinBalance>()->txtCoinBalance = coins;
-    UIBuilder::MakeText(c, "CoinsLabel", {0.5f, 0.5f}, {0, 290}, {600, 60}, "金币 Coins", 36,
-                        UIBuilder::Hex(0xC9CEF5));
-    OnClick(MakeWindowButton(c, "btn-play", {0, 60}, {560, 170}, "开始游戏", PuzzLook::Accent()), screen,
+    MakeCoinIcon(*coins->transform().parent(), {-145, 0}, 70);
+
+    MakeLogo(c, {0, 520});
+    MakeLabel(c, "Title", {0, 270}, {1000, 150}, Tr("main.title"), 112, PuzzLook::Ink());
+    MakeLabel(c, "Subtitle", {0, 170}, {1000, 70}, Tr("main.tagline"), 44, PuzzLook::SoftInk());
+
+    OnClick(MakeWindowButton(c, "btn-play", {0, -20}, {640, 180}, Tr("main.play"), kit::Green()), screen,
             &MainScreen::OnPlayButtonPressed);
-    OnClick(MakeWindowButton(c, "btn-hub", {0, -150}, {560, 130}, "返回大厅", kit::Blue()), screen,
-            &MainScreen::RetureMain);
     auto* options = w.content->AddComponent<OptionPanel>();
-    OnClick(MakeWindowButton(c, "btn-settings", {-300, -420}, {250, 120}, "设置", kit::Grey()), options,
+    OnClick(MakeOptionButton(c, "btn-settings", {-250, -270}, Tr("main.settings"), GearIcon), options,
             &OptionPanel::OnSettingsButtonPressed);
-    OnClick(MakeWindowButton(c, "btn-shop", {0, -420}, {250, 120}, "商店", kit::Grey()), options,
+    OnClick(MakeOptionButton(c, "btn-shop", {0, -270}, Tr("main.shop"), BagIcon), options,
             &OptionPanel::OnShopButtonPressed);
-    OnClick(MakeWindowButton(c, "btn-language", {300, -420}, {250, 120}, "语言", kit::Grey()), options,
+    OnClick(MakeOptionButton(c, "btn-language", {250, -270}, Tr("main.language"), GlobeIcon), options,
             &OptionPanel::OnLanguageButtonPressed);
-    MakeSwitch(c, "btn-sound", {-130, -600}, "音效", false);
-    MakeSwitch(c, "btn-music", {130, -600}, "音乐", true);
+    MakeSwitch(c, "btn-sound", {-170, -480}, Tr("switch.sound"), false);
+    MakeSwitch(c, "btn-music", {170, -480}, Tr("switch.music"), true);
+    OnClick(MakeWindowButton(c, "btn-hub", {0, -680}, kit::CLOSE_BUTTON, Tr("main.hub"), kit::Blue()), screen,
+            &MainScreen::RetureMain);
     return w.root;
 }
 
+/// A mode's button: its colour badge with a small picture, its name, a line saying what is different.
+engine::Button* MakeModeButton(Transform& parent, GameMode mode, float y, const char* key, unsigned colour,
+                               void (*icon)(Transform&)) {
+    const glm::vec2 size{780, 176};
+    engine::Button* button =
+        MakeWindowButton(parent, SelectMode::ButtonName(mode), {0, y}, size, "", UIBuilder::Hex(0x3A4178));
+    Transform& b = button->transform();
+    Image* badge = MakeDecor(b, "Badge", {-300, 0}, {132, 132}, UIBuilder::Hex(colour),
+                             engine::ESpriteShape::RoundedRect, 30);
+    PuzzLook::AddBevel(*badge, 0.12f);
+    GameObject* picture = UIBuilder::MakeRect(badge->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    picture->transform().SetLocalScale(glm::vec3(0.92f));
+    icon(picture->transform());
+    const std::string k = key;
+    MakeLabel(b, "Text", {70, 28}, {500, 64}, Tr(k), 50, PuzzLook::Ink(), engine::ETextAnchor::MiddleLeft);
+    MakeLabel(b, "About", {70, -34}, {500, 44}, Tr(k + ".about"), 30, PuzzLook::SoftInk(),
+              engine::ETextAnchor::MiddleLeft);
+    MakeLabel(b, "Arrow", {350, 4}, {40, 80}, ">", 56, UIBuilder::Hex(colour));
+    return button;
+}
+
 GameObject* MakeSelectMode(Transform* parent) {
-    Window w = MakePopup(parent, "SelectMode", "选择模式", {820, 1200});
+    Window w = MakePopup(parent, "SelectMode", Tr("mode.title"), {880, 1320});
     Transform& p = w.panel->transform();
-    GameObject* buttons = UIBuilder::MakeRect(p, "Modes", {0.5f, 0.5f}, {0, -20}, {700, 900});
+    GameObject* buttons = UIBuilder::MakeRect(p, "Modes", {0.5f, 0.5f}, {0, 60}, {800, 1000});
     auto* select = w.root->AddComponent<SelectMode>();
     select->mainContent = buttons;
     struct Entry {
         GameMode mode;
-        const char* label;
+        const char* key;
+        unsigned colour;
+        void (*icon)(Transform&);
         void (SelectMode::*press)();
     };
-    const Entry entries[] = {{GameMode::CLASSIC, "经典模式", &SelectMode::OnClassicButtonPressed},
-                             {GameMode::TIMED, "限时模式", &SelectMode::OnTimedButtonPressed},
-                             {GameMode::BLAST, "炸弹模式", &SelectMode::OnBlastButtonPressed},
-                             {GameMode::ADVANCE, "进阶模式", &SelectMode::OnAdvanceButtonPressed},
-                             {GameMode::CHALLENGE, "挑战模式", &SelectMode::OnHexaButtonPressed}};
-    float y = 320;
+    const Entry entries[] = {
+        {GameMode::CLASSIC, "mode.classic", 0x2EC4F1, SquareIcon, &SelectMode::OnClassicButtonPressed},
+        {GameMode::TIMED, "mode.timed", 0x2FCB74, ClockIcon, &SelectMode::OnTimedButtonPressed},
+        {GameMode::BLAST, "mode.blast", 0xFF5A5F, BombIcon, &SelectMode::OnBlastButtonPressed},
+        {GameMode::ADVANCE, "mode.advance", 0xC56BFF, PlusIcon, &SelectMode::OnAdvanceButtonPressed},
+        {GameMode::CHALLENGE, "mode.challenge", 0xFF9F1C, CrownBadgeIcon, &SelectMode::OnHexaButtonPressed}};
+    float y = 400;
     for (const Entry& e : entries) {
-        OnClick(MakeWindowButton(buttons->transform(), SelectMode::ButtonName(e.mode), {0, y}, {600, 130},
-                                 e.label, PuzzLook::Accent()),
-                select, e.press);
-        y -= 160;
+        OnClick(MakeModeButton(buttons->transform(), e.mode, y, e.key, e.colour, e.icon), select, e.press);
+        y -= 200;
     }
-    OnClick(MakeWindowButton(p, "btn-close", {0, -510}, {400, 110}, "关闭", kit::Grey()), select,
-            &SelectMode::OnCloseButtonPressed);
+    OnClick(MakeWindowButton(p, "btn-close", {0, -540}, kit::CLOSE_BUTTON, Tr("common.close"), kit::Grey()),
+            select, &SelectMode::OnCloseButtonPressed);
     return w.root;
 }
 
 // ---- pause, game over and quit ----
 
 GameObject* MakePaused(Transform* parent) {
-    Window w = MakePopup(parent, "Paused", "暂停", {760, 900});
+    Window w = MakePopup(parent, "Paused", Tr("pause.title"), {760, 940});
     Transform& p = w.panel->transform();
     auto* paused = w.root->AddComponent<PausedScreen>();
-    OnClick(MakeWindowButton(p, "btn-close", {0, 140}, {520, 130}, "继续游戏", kit::Green()), paused,
-            &PausedScreen::OnCloseButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-reset", {0, -30}, {520, 130}, "重新开始", PuzzLook::Accent()), paused,
-            &PausedScreen::OnResetButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-home", {0, -200}, {520, 130}, "返回主页", kit::Blue()), paused,
-            &PausedScreen::OnHomeButtonPressed);
-    MakeSwitch(p, "btn-sound", {-130, -350}, "音效", false);
-    MakeSwitch(p, "btn-music", {130, -350}, "音乐", true);
+    OnClick(MakeWindowButton(p, "btn-close", {0, 220}, kit::PRIMARY_BUTTON, Tr("pause.resume"), kit::Green()),
+            paused, &PausedScreen::OnCloseButtonPressed);
+    OnClick(
+        MakeWindowButton(p, "btn-reset", {0, 50}, kit::SECONDARY_BUTTON, Tr("pause.restart"), kit::Blue()),
+        paused, &PausedScreen::OnResetButtonPressed);
+    OnClick(MakeWindowButton(p, "btn-home", {0, -110}, kit::SECONDARY_BUTTON, Tr("pause.home"), kit::Grey()),
+            paused, &PausedScreen::OnHomeButtonPressed);
+    MakeDecor(p, "Divider", {0, -225}, {600, 4}, UIBuilder::Hex(0xFFFFFF, 0.08f), engine::ESpriteShape::Rect);
+    MakeSwitch(p, "btn-sound", {-165, -330}, Tr("switch.sound"), false);
+    MakeSwitch(p, "btn-music", {165, -330}, Tr("switch.music"), true);
     return w.root;
 }
 
 GameObject* MakeGameOver(Transform* parent) {
-    Window w = MakePopup(parent, "GameOver", "游戏结束", {800, 1000});
+    Window w = MakePopup(parent, "GameOver", Tr("over.title"), {800, 1060});
     Transform& p = w.panel->transform();
     auto* over = w.root->AddComponent<GameOver>();
-    UIBuilder::MakeText(p, "ScoreLabel", {0.5f, 0.5f}, {0, 260}, {600, 60}, "得分 Score", 40,
-                        UIBuilder::Hex(0xC9CEF5));
-    over->txtScore =
-        UIBuilder::MakeText(p, "txtScore", {0.5f, 0.5f}, {0, 170}, {600, 120}, "0", 100, PuzzLook::Ink());
-    UIBuilder::MakeText(p, "BestLabel", {0.5f, 0.5f}, {0, 70}, {600, 60}, "最高分 Best", 40,
-                        UIBuilder::Hex(0xC9CEF5));
-    over->txtBestScore = UIBuilder::MakeText(p, "txtBestScore", {0.5f, 0.5f}, {0, 0}, {600, 90}, "0", 72,
-                                             UIBuilder::Hex(0xFFD23F));
-    engine::Text* coins =
-        UIBuilder::MakeText(p, "Coins", {0.5f, 0.5f}, {0, -100}, {600, 70}, "", 52, UIBuilder::Hex(0xFFD23F));
+    MakeDecor(p, "ScoreWell", {0, 230}, {640, 260}, PuzzLook::Well(), engine::ESpriteShape::RoundedRect, 36);
+    MakeLabel(p, "ScoreLabel", {0, 310}, {600, 56}, Tr("over.score"), kit::CAPTION_SIZE, PuzzLook::SoftInk());
+    over->txtScore = MakeLabel(p, "txtScore", {0, 205}, {600, 170}, "0", 120, PuzzLook::Ink());
+    // Two rows: an icon, its label from the left, its value to the right edge.
+    MakeCrownIcon(p, {-250, 40}, 56);
+    MakeLabel(p, "BestLabel", {-70, 40}, {280, 60}, Tr("over.best"), kit::CAPTION_SIZE, PuzzLook::SoftInk(),
+              engine::ETextAnchor::MiddleLeft);
+    over->txtBestScore = MakeLabel(p, "txtBestScore", {150, 40}, {240, 80}, "0", 60, PuzzLook::Gold(),
+                                   engine::ETextAnchor::MiddleRight);
+    MakeCoinIcon(p, {-250, -60}, 56);
+    MakeLabel(p, "CoinsLabel", {-70, -60}, {280, 60}, Tr("over.coins"), kit::CAPTION_SIZE,
+              PuzzLook::SoftInk(), engine::ETextAnchor::MiddleLeft);
+    Text* coins = MakeLabel(p, "Coins", {150, -60}, {240, 70}, "", 48, PuzzLook::Gold(),
+                            engine::ETextAnchor::MiddleRight);
     coins->gameObject().AddComponent<CoinBalance>()->txtCoinBalance = coins;
-    OnClick(MakeWindowButton(p, "btn-replay", {0, -240}, {520, 130}, "再玩一次", kit::Green()), over,
-            &GameOver::OnReplayButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-home", {0, -400}, {520, 120}, "返回主页", kit::Blue()), over,
-            &GameOver::OnHomeButtonPressed);
+    OnClick(
+        MakeWindowButton(p, "btn-replay", {0, -220}, kit::PRIMARY_BUTTON, Tr("over.replay"), kit::Green()),
+        over, &GameOver::OnReplayButtonPressed);
+    OnClick(MakeWindowButton(p, "btn-home", {0, -380}, kit::SECONDARY_BUTTON, Tr("over.home"), kit::Blue()),
+            over, &GameOver::OnHomeButtonPressed);
     return w.root;
 }
 
 GameObject* MakeQuitConfirm(Transform* parent) {
-    Window w = MakePopup(parent, "Quit-Confirm-Game", "退出游戏", {760, 620});
+    Window w = MakePopup(parent, "Quit-Confirm-Game", Tr("quit.title"), {760, 640});
     Transform& p = w.panel->transform();
     auto* quit = w.root->AddComponent<QuitconfirmGame>();
-    UIBuilder::MakeText(p, "Question", {0.5f, 0.5f}, {0, 60}, {640, 100}, "确定要退出游戏吗？", 48,
-                        PuzzLook::Ink());
-    OnClick(MakeWindowButton(p, "btn-close", {-170, -150}, {300, 120}, "取消", kit::Grey()), quit,
+    Text* question = UIBuilder::MakeText(p, "Question", {0.5f, 0.5f}, {0, 60}, {620, 160},
+                                         Tr("quit.question"), 46, PuzzLook::Ink());
+    question->wrap = true;
+    OnClick(MakeWindowButton(p, "btn-close", {-160, -170}, {290, 120}, Tr("quit.stay"), kit::Grey()), quit,
             &QuitconfirmGame::OnStayButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-quit", {170, -150}, {300, 120}, "退出", PuzzLook::Accent()), quit,
-            &QuitconfirmGame::OnQuitButtonPressed);
+    OnClick(
+        MakeWindowButton(p, "btn-quit", {160, -170}, {290, 120}, Tr("quit.quit"), UIBuilder::Hex(0xFF5A5F)),
+        quit, &QuitconfirmGame::OnQuitButtonPressed);
     return w.root;
 }
 
 // ---- settings (the shop and the language window are in ShopWindows.cpp) ----
 
 GameObject* MakeSettings(Transform* parent) {
-    Window w = MakePopup(parent, "Settings", "设置", {760, 900});
+    Window w = MakePopup(parent, "Settings", Tr("settings.title"), {760, 820});
     Transform& p = w.panel->transform();
     auto* settings = w.root->AddComponent<Settings>();
-    MakeSwitch(p, "btn-sound", {-130, 160}, "音效", false);
-    MakeSwitch(p, "btn-music", {130, 160}, "音乐", true);
-    OnClick(MakeWindowButton(p, "btn-language", {0, -10}, {520, 120}, "语言 Language", kit::Blue()), settings,
-            &Settings::OnLanguageButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-rate", {0, -160}, {520, 120}, "评分", kit::Grey()), settings,
-            &Settings::OnRateButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-close", {0, -320}, {400, 110}, "关闭", kit::Grey()), settings,
-            &Settings::OnCloseButtonPressed);
+    MakeSwitch(p, "btn-sound", {-165, 224}, Tr("switch.sound"), false);
+    MakeSwitch(p, "btn-music", {165, 224}, Tr("switch.music"), true);
+    OnClick(MakeWindowButton(p, "btn-language", {0, 66}, kit::SECONDARY_BUTTON, Tr("settings.language"),
+                             kit::Blue()),
+            settings, &Settings::OnLanguageButtonPressed);
+    OnClick(MakeWindowButton(p, "btn-rate", {0, -82}, kit::SECONDARY_BUTTON, Tr("settings.rate"),
+                             UIBuilder::Hex(0x8C6BFF)),
+            settings, &Settings::OnRateButtonPressed);
+    OnClick(MakeWindowButton(p, "btn-close", {0, -250}, kit::CLOSE_BUTTON, Tr("common.close"), kit::Grey()),
+            settings, &Settings::OnCloseButtonPressed);
     return w.root;
 }
 
@@ -195,11 +369,13 @@ GameObject* MakeModeHelp(Transform* parent, const std::string& name, const std::
     Window w = MakePopup(parent, name, title, {820, 900});
     Transform& p = w.panel->transform();
     auto* help = w.root->AddComponent<HelpPopup>();
-    engine::Text* body =
-        UIBuilder::MakeText(p, "Text", {0.5f, 0.5f}, {0, 40}, {700, 460}, text, 44, PuzzLook::Ink());
+    MakeDecor(p, "TextWell", {0, 60}, {700, 500}, PuzzLook::Well(), engine::ESpriteShape::RoundedRect, 32);
+    Text* body = UIBuilder::MakeText(p, "Text", {0.5f, 0.5f}, {0, 60}, {620, 440}, text, kit::BODY_SIZE,
+                                     PuzzLook::Ink());
     body->wrap = true;
-    OnClick(MakeWindowButton(p, "btn-close", {0, -330}, {400, 110}, "知道了", kit::Green()), help,
-            &HelpPopup::OnCloseButtonPressed);
+    body->lineSpacing = 1.25f;
+    OnClick(MakeWindowButton(p, "btn-close", {0, -310}, kit::PRIMARY_BUTTON, Tr("help.gotIt"), kit::Green()),
+            help, &HelpPopup::OnCloseButtonPressed);
     return w.root;
 }
 
@@ -211,14 +387,15 @@ GameObject* MakeHelpClassic(Transform* parent) {
     group->alpha = 0.0f;
     group->blocksRaycasts = false;
     Transform& c = w.content->transform();
-    UIBuilder::MakeText(c, "Text", {0.5f, 0.5f}, {0, -412}, {960, 90}, "拖动方块放到棋盘上", 46,
-                        PuzzLook::Ink());
-    engine::Image* hand = UIBuilder::MakeImage(c, "Hand", {0.5f, 0.5f}, {0, 0}, {110, 110},
-                                               UIBuilder::Hex(0xFFFFFF, 0.95f), engine::ESpriteShape::Circle);
+    Image* bubble = MakeDecor(c, "Bubble", {0, -400}, {740, 82}, PuzzLook::Accent(),
+                              engine::ESpriteShape::RoundedRect, 41);
+    PuzzLook::AddBevel(*bubble, 0.12f, 0.3f, 0.22f);
+    MakeLabel(bubble->transform(), "Text", {0, 0}, {690, 72}, Tr("help.basic"), 42, PuzzLook::Ink());
+    Image* hand = UIBuilder::MakeImage(c, "Hand", {0.5f, 0.5f}, {0, 0}, {110, 110},
+                                       UIBuilder::Hex(0xFFFFFF, 0.95f), engine::ESpriteShape::Circle);
     hand->raycastTarget = false;
-    UIBuilder::MakeImage(hand->transform(), "Ring", {0.5f, 0.5f}, {0, 0}, {150, 150}, PuzzLook::Accent(),
-                         engine::ESpriteShape::Ring, 12)
-        ->raycastTarget = false;
+    MakeDecor(hand->transform(), "Ring", {0, 0}, {150, 150}, PuzzLook::Accent(), engine::ESpriteShape::Ring,
+              12);
     hand->gameObject().SetActive(false);
     auto* help = w.root->AddComponent<HelpClassic>();
     help->handImage = &hand->gameObject();
@@ -244,21 +421,21 @@ void PuzzWindows::Register() {
     RegisterWindow("Settings", MakeSettings);
     ShopWindows::Register();
     RegisterWindow("Help-Classic", MakeHelpClassic);
-    RegisterWindow("Help-TimeMode", [](Transform* parent) {
-        return MakeModeHelp(
-            parent, "Help-TimeMode", "限时模式",
-            "在时间用完之前尽量多地消除行和列。\nClear as many lines as you can before the time runs out.");
-    });
-    RegisterWindow("Help-Bomb-Mode", [](Transform* parent) {
-        return MakeModeHelp(parent, "Help-Bomb-Mode", "炸弹模式",
-                            "每放一个方块，炸弹的数字减一。在数字归零之前消除它所在的行或列！\nEvery "
-                            "placement counts the bombs down: clear their line before they reach 0!");
-    });
-    RegisterWindow("Help-Advance-Mode", [](Transform* parent) {
-        return MakeModeHelp(
-            parent, "Help-Advance-Mode", "进阶模式",
-            "更多新形状：T、S、Z、十字和U形。\nNew shapes join the tray: T, S, Z, plus and U.");
-    });
+    const struct {
+        const char* window;
+        const char* title;
+        const char* text;
+    } helps[] = {{"Help-TimeMode", "mode.timed", "help.timed.text"},
+                 {"Help-Bomb-Mode", "mode.blast", "help.blast.text"},
+                 {"Help-Advance-Mode", "mode.advance", "help.advance.text"}};
+    for (const auto& h : helps) {
+        const std::string window = h.window;
+        const std::string title = h.title;
+        const std::string text = h.text;
+        RegisterWindow(window, [window, title, text](Transform* parent) {
+            return MakeModeHelp(parent, window, Tr(title), Tr(text));
+        });
+    }
 }
 
 } // namespace blockpuzzle
