@@ -45,9 +45,7 @@ std::string Formatted(const std::string& pattern, const std::string& value) {
 /// The coin line: a coin and the counting balance.
 void MakeCoinLine(Transform& panel, float y) {
     GameObject* line = UIBuilder::MakeRect(panel, "CoinLine", {0.5f, 0.5f}, {0, y}, {600, 80});
-    UIBuilder::MakeImage(line->transform(), "Coin", {0.5f, 0.5f}, {-130, 0}, {60, 60},
-                         UIBuilder::Hex(0xFFD23F), engine::ESpriteShape::Circle)
-        ->raycastTarget = false;
+    MakeCoinIcon(line->transform(), {-130, 0}, 60);
     UIBuilder::MakeText(line->transform(), "CoinsLabel", {0.5f, 0.5f}, {-30, 0}, {120, 70}, Tr("shop.coins"),
                         40, UIBuilder::Hex(0xC9CEF5), engine::ETextAnchor::MiddleLeft);
     engine::Text* coins =
