@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +45,65 @@ engine::GameObject* FindAny(std::string_view nameOrPath) {
     }
     return nullptr;
 }
+
+// The chain of transforms from the root down to t.
+std::vector<const engine::Transform*> Lineage(const engine::Transform& t) {
+    std::vector<const engine::Transform*> chain;
+    for (const engine::Transform* p = &t; p != nullptr; p = p->parent()) {
+        chain.insert(chain.begin(), p);
+    }
+    return chain;
+}
+
+// True when `lower` is drawn before (beneath) `upper`: one of its ancestors, or earlier in a depth-first walk
+// of their common root. Objects of different roots are not ordered, so neither is beneath the other.
+bool IsDrawnBeneath(const engine::Transform& lower, const engine::Transform& upper) {
+    const auto a = Lineage(lower);
+    const auto b = Lineage(upper);
+    if (a.front() != b.front()) {
+        return false;
+    }
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) {
+        ++i;
+    }
+    if (i == a.size()) {
+        return i < b.size(); // an ancestor
+    }
+    return i < b.size() && a[i]->GetSiblingIndex() < b[i]->GetSiblingIndex();
+}
+
+enum class ECoverRule { Click, Place };
+
+ClickTarget ResolveWith(std::string_view nameOrPath, ECoverRule rule) {
+    ClickTarget target;
+    engine::GameObject* object = engine::GameObject::Find(nameOrPath);
+    if (object == nullptr) {
+        const bool click = rule == ECoverRule::Click;
+        target.error = FindAny(nameOrPath) != nullptr
+                           ? fmt::format("'{}' exists but is not active{}", nameOrPath,
+                                         click ? ", so it cannot be clicked" : "")
+                           : fmt::format("no active object '{}'{}", nameOrPath, click ? " to click" : "");
+        return target;
+    }
+    if (auto rect = ClickResolver::RectOf(*object)) {
+        const glm::vec2 centre = rect->Centre();
+        const auto& hitTest = S().hitTest;
+        // IsChildOf counts the object itself: a hit on the target or on its label is a hit on the target.
+        engine::GameObject* top = hitTest ? hitTest(centre) : nullptr;
+        const bool covered =
+            top != nullptr && !top->transform().IsChildOf(&object->transform()) &&
+            (rule == ECoverRule::Click || !IsDrawnBeneath(top->transform(), object->transform()));
+        if (covered) {
+            target.error = fmt::format("'{}' is covered at its centre ({}, {}) by '{}'", nameOrPath, centre.x,
+                                       centre.y, top->Path());
+            return target;
+        }
+        target.point = centre;
+    }
+    target.object = object;
+    return target;
+}
 } // namespace
 
 ClickResolver::ProviderId ClickResolver::AddRectProvider(RectProvider provider) {
@@ -74,27 +134,11 @@ std::optional<ScreenRect> ClickResolver::RectOf(const engine::GameObject& object
 }
 
 ClickTarget ClickResolver::Resolve(std::string_view nameOrPath) {
-    ClickTarget target;
-    engine::GameObject* object = engine::GameObject::Find(nameOrPath);
-    if (object == nullptr) {
-        target.error = FindAny(nameOrPath) != nullptr
-                           ? fmt::format("'{}' exists but is not active, so it cannot be clicked", nameOrPath)
-                           : fmt::format("no active object '{}' to click", nameOrPath);
-        return target;
-    }
-    if (auto rect = RectOf(*object)) {
-        const glm::vec2 centre = rect->Centre();
-        // IsChildOf counts the object itself: a hit on the target or on its label is a hit on the target.
-        if (engine::GameObject* top = S().hitTest ? S().hitTest(centre) : nullptr;
-            top != nullptr && !top->transform().IsChildOf(&object->transform())) {
-            target.error = fmt::format("'{}' is covered at its centre ({}, {}) by '{}'", nameOrPath, centre.x,
-                                       centre.y, top->Path());
-            return target;
-        }
-        target.point = centre;
-    }
-    target.object = object;
-    return target;
+    return ResolveWith(nameOrPath, ECoverRule::Click);
+}
+
+ClickTarget ClickResolver::ResolvePlace(std::string_view nameOrPath) {
+    return ResolveWith(nameOrPath, ECoverRule::Place);
 }
 
 } // namespace app

@@ -4,6 +4,11 @@
 // point. A click goes to the rectangle's centre, and is refused when another object — neither the target
 // nor one of its children (a button's label) — is topmost there. Without a rectangle, a click only checks
 // that the object exists and is active.
+//
+// A place for the pointer (a drag's start or end) is looser than a click: its object need not catch the
+// pointer itself (a board cell under a dragged piece, an empty tray slot), so it is refused only when an
+// object drawn above it — neither it nor one of its children — catches the pointer at its centre (a popup
+// over the board). What lies beneath it (a window's background, the object's parents) does not count.
 #include <glm/vec2.hpp>
 
 #include <cstdint>
@@ -50,6 +55,8 @@ public:
     static std::optional<ScreenRect> RectOf(const engine::GameObject& object);
     /// Finds the object by name or slash path and where to press it.
     static ClickTarget Resolve(std::string_view nameOrPath);
+    /// Finds the object by name or slash path and its centre as a place for the pointer (see above).
+    static ClickTarget ResolvePlace(std::string_view nameOrPath);
 };
 
 } // namespace app

@@ -28,7 +28,7 @@ struct ActionName {
     const char* name;
     EScriptAction action;
 };
-constexpr std::array<ActionName, 11> ACTIONS = {{{"click", EScriptAction::Click},
+constexpr std::array<ActionName, 12> ACTIONS = {{{"click", EScriptAction::Click},
                                                  {"tap", EScriptAction::Tap},
                                                  {"down", EScriptAction::Down},
                                                  {"move", EScriptAction::Move},
@@ -38,7 +38,13 @@ constexpr std::array<ActionName, 11> ACTIONS = {{{"click", EScriptAction::Click}
                                                  {"keyup", EScriptAction::KeyUp},
                                                  {"host", EScriptAction::Host},
                                                  {"dump", EScriptAction::Dump},
-                                                 {"quit", EScriptAction::Quit}}};
+                                                 {"quit", EScriptAction::Quit},
+                                                 {"drag", EScriptAction::Drag}}};
+
+// Step members that are not actions.
+bool IsTimingOrOption(std::string_view key) {
+    return key == "at" || key == "frame" || key == "frames";
+}
 
 std::optional<EScriptAction> ActionOf(std::string_view name) {
     for (const auto& a : ACTIONS) {
@@ -135,6 +141,46 @@ void ReadPoint(const json& value, std::string_view name, ScriptStep& out) {
     out.point = p;
 }
 
+void ReadDragEnd(const json& value, std::string_view end, ScriptPointerEnd& out, std::size_t index) {
+    if (value.is_string() && !value.get<std::string>().empty()) {
+        out.target = value.get<std::string>();
+        return;
+    }
+    if (value.is_array()) {
+        ScriptStep point;
+        point.index = index;
+        ReadPoint(value, fmt::format("drag {}", end), point);
+        out.point = point.point;
+        return;
+    }
+    Fail(index, "drag {} must be an object name, a slash path or [x, y], got {}", end, value.dump());
+}
+
+void ReadDrag(const json& value, ScriptStep& out) {
+    if (!value.is_array() || value.size() != 2) {
+        Fail(out.index, "drag needs [from, to] (each an object name or [x, y]), got {}", value.dump());
+    }
+    ReadDragEnd(value[0], "from", out.from, out.index);
+    ReadDragEnd(value[1], "to", out.to, out.index);
+}
+
+void ReadDragFrames(const json& step, ScriptStep& out) {
+    if (!step.contains("frames")) {
+        return;
+    }
+    if (out.action != EScriptAction::Drag) {
+        Fail(out.index, "\"frames\" belongs to a drag step, not to '{}'", ScriptActionName(out.action));
+    }
+    const json& frames = step["frames"];
+    const bool inRange = frames.is_number_integer() && frames.get<std::int64_t>() >= 1 &&
+                         frames.get<std::int64_t>() <= ScriptStep::MAX_DRAG_FRAMES;
+    if (!inRange) {
+        Fail(out.index, "\"frames\" must be a whole number from 1 to {}, got {}", ScriptStep::MAX_DRAG_FRAMES,
+             frames.dump());
+    }
+    out.dragFrames = frames.get<int>();
+}
+
 void ReadKey(const json& value, std::string_view name, ScriptStep& out) {
     if (!value.is_string()) {
         Fail(out.index, "'{}' must be a key name such as \"Space\", got {}", name, value.dump());
@@ -193,6 +239,9 @@ void ReadAction(EScriptAction action, std::string_view name, const json& value, 
     case EScriptAction::Host:
         ReadHost(value, out);
         return;
+    case EScriptAction::Drag:
+        ReadDrag(value, out);
+        return;
     case EScriptAction::Dump:
     case EScriptAction::Quit:
         if (value != json(true)) {
@@ -212,7 +261,7 @@ ScriptStep ReadStep(const json& step, std::size_t index) {
     ReadTiming(step, out);
     std::optional<std::string> actionName;
     for (const auto& [key, value] : step.items()) {
-        if (key == "at" || key == "frame") {
+        if (IsTimingOrOption(key)) {
             continue;
         }
         const auto action = ActionOf(key);
@@ -226,8 +275,10 @@ ScriptStep ReadStep(const json& step, std::size_t index) {
         ReadAction(*action, key, value, out);
     }
     if (!actionName) {
-        Fail(index, "has no action (click, tap, down, move, up, key, keydown, keyup, host, dump or quit)");
+        Fail(index,
+             "has no action (click, tap, down, move, up, drag, key, keydown, keyup, host, dump or quit)");
     }
+    ReadDragFrames(step, out);
     return out;
 }
 
@@ -276,10 +327,12 @@ bool Script::HasQuit() const {
 
 double Script::LastStepSeconds(double frameSeconds) const {
     double last = 0;
+    double held = 0; // an upper bound: each drag can hold back every step after it
     for (const auto& step : steps_) {
         last = std::max(last, step.at ? *step.at : static_cast<double>(*step.frame + 1) * frameSeconds);
+        held += static_cast<double>(step.HeldFrames()) * frameSeconds;
     }
-    return last;
+    return last + held;
 }
 
 } // namespace app

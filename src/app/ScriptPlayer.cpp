@@ -36,8 +36,11 @@ bool ScriptPlayer::IsDue(const ScriptStep& step) const {
 }
 
 void ScriptPlayer::Tick() {
+    if (drag_ && !ContinueDrag()) {
+        return;
+    }
     const auto& steps = script_.steps();
-    for (std::size_t i = firstPending_; i < steps.size() && !Failed(); ++i) {
+    for (std::size_t i = firstPending_; i < steps.size() && !Failed() && !drag_; ++i) {
         if (!done_[i] && IsDue(steps[i])) {
             done_[i] = true;
             Run(steps[i]);
@@ -90,6 +93,9 @@ void ScriptPlayer::Run(const ScriptStep& step) {
     case EScriptAction::Quit:
         engine::Application::Quit();
         return;
+    case EScriptAction::Drag:
+        StartDrag(step);
+        return;
     }
 }
 
@@ -107,6 +113,50 @@ void ScriptPlayer::Click(const ScriptStep& step) {
     engine::Input::InjectPointerMove(*target.point);
     engine::Input::InjectPointerDown(*target.point);
     engine::Input::InjectPointerUp(*target.point);
+}
+
+std::optional<glm::vec2> ScriptPlayer::ScreenPointOf(const ScriptStep& step, const ScriptPointerEnd& end,
+                                                     std::string_view role) {
+    if (!end.IsObject()) {
+        return ReferenceScreen::ToScreen(end.point);
+    }
+    const ClickTarget target = ClickResolver::ResolvePlace(end.target);
+    if (!target.error.empty()) {
+        Fail(step, fmt::format("drag {}: {}", role, target.error));
+        return std::nullopt;
+    }
+    if (!target.point) {
+        Fail(step, fmt::format("drag {}: '{}' has no known screen rectangle", role, end.target));
+        return std::nullopt;
+    }
+    return target.point;
+}
+
+void ScriptPlayer::StartDrag(const ScriptStep& step) {
+    const auto from = ScreenPointOf(step, step.from, "from");
+    const auto to = from ? ScreenPointOf(step, step.to, "to") : std::nullopt;
+    if (!from || !to) {
+        return;
+    }
+    drag_ = DragInProgress{*from, *to, engine::Time::currentFrame(), step.dragFrames};
+    engine::Input::InjectPointerMove(*from);
+    engine::Input::InjectPointerDown(*from);
+}
+
+bool ScriptPlayer::ContinueDrag() {
+    const DragInProgress& d = *drag_;
+    const long k = engine::Time::currentFrame() - d.startFrame;
+    if (k <= d.frames) {
+        const float t = static_cast<float>(k) / static_cast<float>(d.frames);
+        engine::Input::InjectPointerMove(d.from + (d.to - d.from) * t);
+        return false;
+    }
+    if (k == d.frames + 1) {
+        engine::Input::InjectPointerUp(d.to);
+        return false;
+    }
+    drag_.reset();
+    return true;
 }
 
 void ScriptPlayer::Fail(const ScriptStep& step, const std::string& what) {

@@ -132,22 +132,7 @@ void GamePlay::OnDrag(const engine::PointerEventData& data) {
         StopHighlighting();
         return;
     }
-    // The drag ray: the cell under the reference block's centre.
-    const glm::vec3 probe = reference->transform().position();
-    Block* hit = nullptr;
-    for (const auto& ref : blockGrid) {
-        Block* block = ref.Get();
-        auto* rect = block != nullptr ? dynamic_cast<engine::RectTransform*>(&block->transform()) : nullptr;
-        if (rect == nullptr) {
-            continue;
-        }
-        const auto corners = rect->GetWorldCorners();
-        if (probe.x >= corners[0].x && probe.x <= corners[2].x && probe.y >= corners[0].y &&
-            probe.y <= corners[2].y) {
-            hit = block;
-            break;
-        }
-    }
+    Block* hit = CellUnder(reference->transform().position());
     if (hit == nullptr) {
         StopHighlighting();
         return;
@@ -156,6 +141,30 @@ void GamePlay::OnDrag(const engine::PointerEventData& data) {
         hittingBlock = hit;
         CanPlaceShape(*hit);
     }
+}
+
+Block* GamePlay::CellUnder(const glm::vec3& world) const {
+    // Each cell's hit area reaches half the spacing beyond its picture, so the areas tile the board: a
+    // reference block over the gap between two cells still finds one of them (a drop there is not lost).
+    const auto* board = gameObject().GetComponent<GameBoardGenerator>();
+    const float halfGap = board != nullptr ? 0.5f * static_cast<float>(board->blockSpace) : 0.0f;
+    for (const auto& ref : blockGrid) {
+        Block* block = ref.Get();
+        auto* rect = block != nullptr ? dynamic_cast<engine::RectTransform*>(&block->transform()) : nullptr;
+        if (rect == nullptr) {
+            continue;
+        }
+        const auto corners = rect->GetWorldCorners();
+        const glm::vec2 size = rect->rect().size;
+        const glm::vec2 margin = size.x > 0.0f && size.y > 0.0f
+                                     ? halfGap * glm::vec2(corners[2] - corners[0]) / size
+                                     : glm::vec2(0.0f);
+        if (world.x >= corners[0].x - margin.x && world.x < corners[2].x + margin.x &&
+            world.y >= corners[0].y - margin.y && world.y < corners[2].y + margin.y) {
+            return block;
+        }
+    }
+    return nullptr;
 }
 
 bool GamePlay::CanPlaceShape(Block& currentHittingBlock) {

@@ -123,6 +123,8 @@ public:
     std::vector<PlacedBomb> BombList() const;
 
 private:
+    /// The cell whose hit area holds the world point (the areas tile the board, gaps included), or nullptr.
+    Block* CellUnder(const glm::vec3& world) const;
     void StartGameOverPath(GameOverReason reason);
     void SetImageToPlacingBlocks();
     glm::vec3 PointerWorld(glm::vec2 screen) const;

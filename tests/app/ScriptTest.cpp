@@ -51,6 +51,43 @@ TEST(Script, ReadsEveryActionWithItsTiming) {
     EXPECT_DOUBLE_EQ(script.LastStepSeconds(0.1), 3.0);
 }
 
+struct GoodDrag {
+    const char* text;
+    app::ScriptPointerEnd from;
+    app::ScriptPointerEnd to;
+    int frames;
+};
+
+TEST(Script, ReadsADragBetweenObjectsAndPoints) {
+    const std::vector<GoodDrag> cases = {
+        {R"({"frame": 3, "drag": ["slot-0", "Block-4-2"]})", {"slot-0", {}}, {"Block-4-2", {}}, 10},
+        {R"({"at": 1, "drag": [[10, 20.5], "Canvas/Board/Cell"], "frames": 3})",
+         {"", {10, 20.5f}},
+         {"Canvas/Board/Cell", {}},
+         3},
+        {R"({"frames": 1, "frame": 0, "drag": ["A", [1080, 1920]]})", {"A", {}}, {"", {1080, 1920}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Script script = Script::Parse(std::string("[") + c.text + "]");
+        ASSERT_EQ(script.steps().size(), 1u);
+        const app::ScriptStep& step = script.steps()[0];
+        EXPECT_EQ(step.action, EScriptAction::Drag);
+        EXPECT_EQ(step.from.target, c.from.target);
+        EXPECT_EQ(step.from.point, c.from.point);
+        EXPECT_EQ(step.to.target, c.to.target);
+        EXPECT_EQ(step.to.point, c.to.point);
+        EXPECT_EQ(step.dragFrames, c.frames);
+    }
+}
+
+TEST(Script, TheRunLengthCoversTheStepsADragHoldsBack) {
+    // The quit falls due during the drag and so runs only after the drag's 12 frames.
+    const Script script = Script::Parse(R"([{"at": 2, "drag": ["A", "B"], "frames": 10},
+                                            {"at": 2.05, "quit": true}])");
+    EXPECT_GE(script.LastStepSeconds(0.1), 2.0 + 12 * 0.1);
+}
+
 TEST(Script, AnEmptyArrayIsAScriptWithoutSteps) {
     const Script script = Script::Parse("[]");
     EXPECT_TRUE(script.steps().empty());
@@ -93,6 +130,28 @@ TEST(Script, RejectsABadScriptNamingTheStepAndTheFault) {
         {R"([{"frame": 1, "dump": false}])", "script step 0: 'dump' must be true, got false"},
         {R"([{"frame": 1, "quit": 1}])", "script step 0: 'quit' must be true, got 1"},
         {R"([{"frame": 0, "quit": true}, 7])", "script step 1: must be an object"},
+        {R"([{"frame": 0, "drag": "slot-0"}])", "script step 0: drag needs [from, to]"},
+        {R"([{"frame": 0, "drag": ["slot-0", "a", "b"]}])", "script step 0: drag needs [from, to]"},
+        {R"([{"frame": 0, "quit": true}, {"frame": 0, "quit": true}, {"frame": 0, "quit": true},
+             {"frame": 0, "quit": true}, {"frame": 1, "drag": [[1, 2]]}])",
+         "script step 4: drag needs [from, to]"},
+        {R"([{"frame": 0, "drag": ["", "a"]}])",
+         "script step 0: drag from must be an object name, a slash path or [x, y], got \"\""},
+        {R"([{"frame": 0, "drag": ["a", 5]}])", "script step 0: drag to must be an object name"},
+        {R"([{"frame": 0, "drag": [[1], "a"]}])",
+         "script step 0: 'drag from' must be [x, y] with two numbers"},
+        {R"([{"frame": 0, "drag": ["a", [1, 1921]]}])",
+         "script step 0: 'drag to' point [1,1921] lies outside"},
+        {R"([{"frame": 0, "drag": ["a", "b"], "frames": 0}])",
+         "script step 0: \"frames\" must be a whole number from 1 to 3600, got 0"},
+        {R"([{"frame": 0, "drag": ["a", "b"], "frames": 2.5}])", "\"frames\" must be a whole number"},
+        {R"([{"frame": 0, "drag": ["a", "b"], "frames": "3"}])", "\"frames\" must be a whole number"},
+        {R"([{"frame": 0, "drag": ["a", "b"], "frames": 3601}])", "\"frames\" must be a whole number"},
+        {R"([{"frame": 0, "tap": [1, 1], "frames": 3}])",
+         "script step 0: \"frames\" belongs to a drag step, not to 'tap'"},
+        {R"([{"frame": 0, "drag": ["a", "b"], "click": "c"}])",
+         "script step 0: has two actions, 'drag' and 'click'"},
+        {R"([{"frames": 3, "drag": ["a", "b"]}])", "script step 0: needs \"at\" (game seconds) or \"frame\""},
         {R"({"frame": 0, "quit": true})", "script: must be a JSON array of steps, got object"},
         {"[\n  {\"frame\": 0,\n   \"quit\": tru}\n]", "script: not valid JSON (line 3, column"},
         {"", "script: not valid JSON (line 1, column 1)"},

@@ -53,6 +53,36 @@ TEST_F(PlayTest, ADropThatDoesNotFitGoesBackToItsSlotAndCountsNothing) {
     EXPECT_EQ(Score(), 0);
 }
 
+TEST_F(PlayTest, ADropOverTheGapBetweenCellsLandsOnANeighbouringCell) {
+    // On this 1080-wide screen a world unit is a canvas unit: cells are 100 wide, 105 apart.
+    struct Case {
+        const char* what;
+        glm::vec2 nudge;
+        std::vector<std::pair<int, int>> landsOnOneOf;
+    };
+    const std::vector<Case> cases = {
+        {"the gap to the right", {52.5f, 0.0f}, {{3, 3}, {3, 4}}},
+        {"the gap below", {0.0f, -52.5f}, {{3, 3}, {4, 3}}},
+        {"the corner of four cells", {52.5f, -52.5f}, {{3, 3}, {3, 4}, {4, 3}, {4, 4}}},
+    };
+    StartMode(GameMode::CLASSIC);
+    for (const Case& c : cases) {
+        SetTray({SINGLE, -1, -1});
+        const int before = Play()->MoveCount;
+        Drag(0, 3, 3, true, c.nudge);
+        StepSeconds(0.6);
+        EXPECT_EQ(Play()->MoveCount, before + 1) << c.what;
+        int filled = 0;
+        for (const auto& [r, col] : c.landsOnOneOf) {
+            if (Cell(r, col)->isFilled) {
+                ++filled;
+                Cell(r, col)->ClearBlock(-1);
+            }
+        }
+        EXPECT_EQ(filled, 1) << c.what;
+    }
+}
+
 TEST_F(PlayTest, LineClearsScoreTheBonusPlusTenABlock) {
     struct Case {
         const char* name;

@@ -170,8 +170,9 @@ protected:
         return glm::vec2(static_cast<const engine::RectTransform&>(t).WorldCenter());
     }
 
-    /// Drags the shape in the slot so its reference block lands on cell (r, c), and drops it.
-    void Drag(int slot, int r, int c, bool release = true) {
+    /// Drags the shape in the slot so its reference block lands on cell (r, c) moved by nudge (world units),
+    /// and drops it.
+    void Drag(int slot, int r, int c, bool release = true, glm::vec2 nudge = {0.0f, 0.0f}) {
         blockpuzzle::ShapeInfo* shape = TrayShape(slot);
         ASSERT_NE(shape, nullptr) << "slot " << slot;
         const glm::vec2 start = Centre(shape->transform());
@@ -181,7 +182,7 @@ protected:
         const glm::vec2 offset = glm::vec2(shape->firstBlock.block->transform().position()) - start;
         const engine::Canvas* canvas = engine::Canvas::Of(Play()->gameObject());
         const float lift = Play()->dragLift * (canvas != nullptr ? canvas->scaleFactor() : 1.0f);
-        const glm::vec2 target = Centre(Cell(r, c)->transform()) - offset - glm::vec2(0, lift);
+        const glm::vec2 target = Centre(Cell(r, c)->transform()) + nudge - offset - glm::vec2(0, lift);
         engine::Input::InjectPointerMove(start + glm::vec2(0, 40));
         Step();
         engine::Input::InjectPointerMove(target);

@@ -8,10 +8,16 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
 
 namespace {
 
 using puzz_test::PuzzWorld;
+
+/// Frames of menus after which the random player heads for a game, so most of a run is play whatever
+/// the menus hold.
+constexpr int MENU_PATIENCE_FRAMES = 600;
 
 int SoakFrames() {
     const char* value = std::getenv("MINIBOX_PUZZ_SOAK_FRAMES");
@@ -32,10 +38,25 @@ std::vector<engine::Button*> Buttons() {
     return out;
 }
 
+/// A player long in the menus heads for a game: presses play, or a mode button once the choice is open.
+/// True when it pressed one.
+bool HeadForAGame() {
+    static const std::set<std::string> towardsPlay = {"btn-play",  "btn-classic", "btn-timed",
+                                                      "btn-blast", "btn-advance", "btn-challenge"};
+    for (engine::Button* button : Buttons()) {
+        if (towardsPlay.contains(button->gameObject().name()) && button->gameObject().activeInHierarchy()) {
+            button->Press();
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(PuzzWorld, RandomInputOnTheWholeSceneNeverBreaksIt) {
     engine::Random::InitState(2024);
     const int frames = SoakFrames();
     int framesInPlay = 0;
+    int framesInMenus = 0;
     int mostMoves = 0;
     for (int frame = 0; frame < frames; ++frame) {
         if (engine::SceneManager::GetActiveScene()->name() != "puzz") {
@@ -89,7 +110,10 @@ TEST_F(PuzzWorld, RandomInputOnTheWholeSceneNeverBreaksIt) {
         Step();
         if (const blockpuzzle::GamePlay* play = blockpuzzle::GamePlay::Current()) {
             ++framesInPlay;
+            framesInMenus = 0;
             mostMoves = std::max(mostMoves, play->MoveCount);
+        } else if (++framesInMenus > MENU_PATIENCE_FRAMES && HeadForAGame()) {
+            framesInMenus = MENU_PATIENCE_FRAMES - 30; // the mode choice opens next; press again soon
         }
     }
     // The run reached the games and placed shapes, so it exercised more than the menus.
