@@ -1,6 +1,7 @@
 #include "blockpuzzle/GamePlayWindow.h"
 
 #include "blockpuzzle/BlockShapeSpawner.h"
+#include "blockpuzzle/CountdownLabel.h"
 #include "blockpuzzle/GameBoardGenerator.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/GamePlay.h"
@@ -62,17 +63,26 @@ void MakeScoreBar(Transform& c, ScoreManager& score, GamePlayUI& ui) {
 }
 
 void MakeTimeBar(Transform& c, GamePlay& play) {
-    GameObject* bar = UIBuilder::MakeRect(c, "TimeBar", {0.5f, 0.5f}, {0, 130}, {900, 34});
-    UIBuilder::MakeImage(bar->transform(), "Back", {0.5f, 0.5f}, {0, 0}, {900, 34}, PuzzLook::Well(),
+    // The bar and, at its right, the time left; together as wide as the board.
+    GameObject* bar = UIBuilder::MakeRect(c, "TimeBar", {0.5f, 0.5f}, {0, 130}, {900, 60});
+    UIBuilder::MakeImage(bar->transform(), "Back", {0.5f, 0.5f}, {-70, 0}, {760, 34}, PuzzLook::Well(),
                          engine::ESpriteShape::RoundedRect, 17)
         ->raycastTarget = false;
     engine::Image* fill =
-        UIBuilder::MakeImage(bar->transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {888, 22},
+        UIBuilder::MakeImage(bar->transform(), "Fill", {0.5f, 0.5f}, {-70, 0}, {748, 22},
                              UIBuilder::Hex(0x2FCB74), engine::ESpriteShape::RoundedRect, 11);
     fill->raycastTarget = false;
     fill->fillMethod = engine::EImageFill::Horizontal;
+    engine::Text* left = UIBuilder::MakeText(bar->transform(), "TimeLeft", {0.5f, 0.5f}, {385, 0}, {130, 60},
+                                             "1:00", 44, PuzzLook::Ink(), engine::ETextAnchor::MiddleRight);
     auto* timer = bar->AddComponent<Timer>();
     timer->imageProgress = fill;
+    auto* countdown = bar->AddComponent<CountdownLabel>();
+    countdown->timer = timer;
+    countdown->label = left;
+    countdown->fill = fill;
+    countdown->calmColour = UIBuilder::Hex(0x2FCB74);
+    countdown->hurryColour = UIBuilder::Hex(0xFF5A5F);
     play.timeSlider = timer;
     // The countdown runs only where it is shown: the timed modes.
     bar->SetActive(IsTimedMode(GameController::gameMode));
