@@ -379,6 +379,37 @@ GameObject* MakeModeHelp(Transform* parent, const std::string& name, const std::
     return w.root;
 }
 
+/// The pointing hand of the basic help: its origin is the fingertip, where a touch ripple shows; the hand
+/// reaches down and to the right from there, so it never hides what it points at.
+Image* MakeHand(Transform& parent) {
+    Image* tip = UIBuilder::MakeImage(parent, "Hand", {0.5f, 0.5f}, {0, 0}, {56, 56},
+                                      UIBuilder::Hex(0xFFFFFF, 0.55f), engine::ESpriteShape::Circle);
+    tip->raycastTarget = false;
+    Transform& t = tip->transform();
+    MakeDecor(t, "Ring", {0, 0}, {120, 120}, PuzzLook::Accent(), engine::ESpriteShape::Ring, 10);
+    // Each part over a slightly larger dark copy of itself: a drawn outline.
+    struct Part {
+        const char* name;
+        glm::vec2 at;
+        glm::vec2 size;
+        float radius;
+    };
+    const Part parts[] = {{"Finger", {0, -52}, {40, 112}, 20},
+                          {"Palm", {40, -140}, {112, 104}, 30},
+                          {"Middle", {44, -88}, {34, 66}, 17},
+                          {"RingFinger", {78, -94}, {32, 58}, 16},
+                          {"Thumb", {-20, -136}, {34, 70}, 17}};
+    for (const Part& part : parts) {
+        MakeDecor(t, std::string(part.name) + "Edge", part.at, part.size + glm::vec2(10, 10),
+                  UIBuilder::Hex(0x1B1F3B), engine::ESpriteShape::RoundedRect, part.radius + 5);
+    }
+    for (const Part& part : parts) {
+        MakeDecor(t, part.name, part.at, part.size, UIBuilder::Hex(0xFFF4E8),
+                  engine::ESpriteShape::RoundedRect, part.radius);
+    }
+    return tip;
+}
+
 GameObject* MakeHelpClassic(Transform* parent) {
     Window w = MakeWindowShell(parent, "Help-Classic", 0.45f);
     // The dimming lets presses through: the player dismisses the help by touching a tray shape.
@@ -391,11 +422,7 @@ GameObject* MakeHelpClassic(Transform* parent) {
                               engine::ESpriteShape::RoundedRect, 41);
     PuzzLook::AddBevel(*bubble, 0.12f, 0.3f, 0.22f);
     MakeLabel(bubble->transform(), "Text", {0, 0}, {690, 72}, Tr("help.basic"), 42, PuzzLook::Ink());
-    Image* hand = UIBuilder::MakeImage(c, "Hand", {0.5f, 0.5f}, {0, 0}, {110, 110},
-                                       UIBuilder::Hex(0xFFFFFF, 0.95f), engine::ESpriteShape::Circle);
-    hand->raycastTarget = false;
-    MakeDecor(hand->transform(), "Ring", {0, 0}, {150, 150}, PuzzLook::Accent(), engine::ESpriteShape::Ring,
-              12);
+    Image* hand = MakeHand(c);
     hand->gameObject().SetActive(false);
     auto* help = w.root->AddComponent<HelpClassic>();
     help->handImage = &hand->gameObject();
