@@ -346,18 +346,18 @@ GameObject* MakeQuitConfirm(Transform* parent) {
 // ---- settings (the shop and the language window are in ShopWindows.cpp) ----
 
 GameObject* MakeSettings(Transform* parent) {
-    Window w = MakePopup(parent, "Settings", Tr("settings.title"), {760, 820});
+    Window w = MakePopup(parent, "Settings", Tr("settings.title"), {760, 760});
     Transform& p = w.panel->transform();
     auto* settings = w.root->AddComponent<Settings>();
-    MakeSwitch(p, "btn-sound", {-165, 224}, Tr("switch.sound"), false);
-    MakeSwitch(p, "btn-music", {165, 224}, Tr("switch.music"), true);
-    OnClick(MakeWindowButton(p, "btn-language", {0, 66}, kit::SECONDARY_BUTTON, Tr("settings.language"),
+    MakeSwitch(p, "btn-sound", {-165, 196}, Tr("switch.sound"), false);
+    MakeSwitch(p, "btn-music", {165, 196}, Tr("switch.music"), true);
+    OnClick(MakeWindowButton(p, "btn-language", {0, 44}, kit::SECONDARY_BUTTON, Tr("settings.language"),
                              kit::Blue()),
             settings, &Settings::OnLanguageButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-rate", {0, -82}, kit::SECONDARY_BUTTON, Tr("settings.rate"),
+    OnClick(MakeWindowButton(p, "btn-rate", {0, -100}, kit::SECONDARY_BUTTON, Tr("settings.rate"),
                              UIBuilder::Hex(0x8C6BFF)),
             settings, &Settings::OnRateButtonPressed);
-    OnClick(MakeWindowButton(p, "btn-close", {0, -250}, kit::CLOSE_BUTTON, Tr("common.close"), kit::Grey()),
+    OnClick(MakeWindowButton(p, "btn-close", {0, -258}, kit::CLOSE_BUTTON, Tr("common.close"), kit::Grey()),
             settings, &Settings::OnCloseButtonPressed);
     return w.root;
 }
