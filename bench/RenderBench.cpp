@@ -68,6 +68,16 @@ void LoadEmptyScene() {
     SceneManager::LoadSceneNow(0);
 }
 
+/// An empty scene to fill, or false (the case skipped with the reason) when there is no GL context.
+bool StartScene(benchmark::State& state, const GlBench& gl) {
+    if (!gl.ok()) {
+        state.SkipWithError(("no GL context: " + gl.error).c_str());
+        return false;
+    }
+    LoadEmptyScene();
+    return true;
+}
+
 enum class EMeasure { Build, BuildAndSubmit };
 
 void RunFrames(benchmark::State& state, GlBench& gl, EMeasure measure) {
@@ -98,11 +108,9 @@ void RunFrames(benchmark::State& state, GlBench& gl, EMeasure measure) {
 
 void SpriteAndTextFrame(benchmark::State& state, EMeasure measure) {
     GlBench gl;
-    if (!gl.ok()) {
-        state.SkipWithError(("no GL context: " + gl.error).c_str());
+    if (!StartScene(state, gl)) {
         return;
     }
-    LoadEmptyScene();
     auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
     camera->lens.projection = EProjection::Orthographic;
     camera->lens.orthographicSize = 10.0f;
@@ -136,11 +144,9 @@ BENCHMARK_CAPTURE(SpriteAndTextFrame, BuildAndSubmit, EMeasure::BuildAndSubmit)
 
 void LitBoxFrame(benchmark::State& state, EMeasure measure) {
     GlBench gl;
-    if (!gl.ok()) {
-        state.SkipWithError(("no GL context: " + gl.error).c_str());
+    if (!StartScene(state, gl)) {
         return;
     }
-    LoadEmptyScene();
     auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
     camera->transform().SetPosition({0.0f, 5.0f, -30.0f});
     camera->transform().SetEulerAngles({10.0f, 0.0f, 0.0f});

@@ -34,4 +34,9 @@ public:
     static void Reload();
 };
 
+/// Short for PuzzStrings::Tr, for the window builders that name many texts.
+inline std::string Tr(std::string_view key) {
+    return PuzzStrings::Tr(key);
+}
+
 } // namespace blockpuzzle

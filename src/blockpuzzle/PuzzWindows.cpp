@@ -79,10 +79,6 @@ namespace {
 using engine::Image;
 using engine::Text;
 
-std::string Tr(std::string_view key) {
-    return PuzzStrings::Tr(key);
-}
-
 // ---- icons of the option buttons, drawn in white on a 100-unit square ----
 
 void GearIcon(Transform& at) {

@@ -25,7 +25,8 @@ void ShopItem::Refresh(int coinBalance) {
     if (theme == nullptr || image == nullptr || text == nullptr) {
         return;
     }
-    switch (State(coinBalance)) {
+    const EShopItemState state = State(coinBalance);
+    switch (state) {
     case EShopItemState::CanBuy:
     case EShopItemState::TooExpensive: {
         std::string label = PuzzStrings::Tr("shop.price");
@@ -34,10 +35,9 @@ void ShopItem::Refresh(int coinBalance) {
         }
         text->SetText(label);
         // A price the player cannot pay yet is shown dimmed; pressing it explains why.
-        image->color =
-            State(coinBalance) == EShopItemState::CanBuy ? kit::Green() : engine::UIBuilder::Hex(0x3A3F66);
-        text->color =
-            State(coinBalance) == EShopItemState::CanBuy ? glm::vec4(1.0f) : engine::UIBuilder::Hex(0xA0A6D0);
+        const bool canBuy = state == EShopItemState::CanBuy;
+        image->color = canBuy ? kit::Green() : engine::UIBuilder::Hex(0x3A3F66);
+        text->color = canBuy ? glm::vec4(1.0f) : engine::UIBuilder::Hex(0xA0A6D0);
         break;
     }
     case EShopItemState::Owned:

@@ -24,10 +24,6 @@ using engine::UIBuilder;
 
 namespace {
 
-std::string Tr(std::string_view key) {
-    return PuzzStrings::Tr(key);
-}
-
 // The shop's panel: the title, the coin line, one card per theme, the notice line and close, top to bottom.
 constexpr glm::vec2 SHOP_SIZE{980, 1560};
 constexpr glm::vec2 CARD_SIZE{900, 190};

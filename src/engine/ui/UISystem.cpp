@@ -17,10 +17,11 @@
 namespace engine {
 
 namespace {
-/// True when the object carries an enabled canvas that draws as a layer of its own.
+/// True when the object, below a layer's root, carries an enabled canvas that draws as a layer of its own.
+/// Every canvas there is nested, so it is a layer exactly when it overrides the sorting.
 bool StartsLayer(const GameObject& object) {
     for (const Canvas* canvas : object.GetComponents<Canvas>()) {
-        if (canvas->isActiveAndEnabled() && canvas->isLayer()) {
+        if (canvas->isActiveAndEnabled() && canvas->overrideSorting) {
             return true;
         }
     }
