@@ -21,8 +21,8 @@
 #include "engine/host/ScriptedHost.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/input/Physics2DRaycaster.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Physics2DRaycaster.h"
 #include "engine/ui/UISystem.h"
 
 #include <fmt/format.h>

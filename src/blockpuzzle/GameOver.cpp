@@ -7,14 +7,14 @@
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/StackManager.h"
 
+#include "channel/ADManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "hub/ADManager.h"
 
 namespace blockpuzzle {
 
 void GameOver::OnEnable() {
-    hub::ADManager::Instance().ShowYS();
+    channel::ADManager::Instance().ShowYS();
 }
 
 void GameOver::SetLevelScore(int score, int coinReward) {

@@ -5,8 +5,8 @@
 #include "blockpuzzle/InputManager.h"
 #include "blockpuzzle/StackManager.h"
 
+#include "channel/ADManager.h"
 #include "engine/core/GameObject.h"
-#include "hub/ADManager.h"
 
 namespace blockpuzzle {
 
@@ -48,7 +48,7 @@ void GamePlayUI::OnPauseButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) {
         return;
     }
-    hub::ADManager::Instance().ShowYS();
+    channel::ADManager::Instance().ShowYS();
     AudioManager::PlayButtonClick();
     if (StackManager* stack = StackManager::Current()) {
         stack->SpawnUIScreen("Paused", true);

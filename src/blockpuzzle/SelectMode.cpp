@@ -6,8 +6,8 @@
 #include "blockpuzzle/InputManager.h"
 #include "blockpuzzle/StackManager.h"
 
+#include "channel/ADManager.h"
 #include "engine/core/GameObject.h"
-#include "hub/ADManager.h"
 
 namespace blockpuzzle {
 
@@ -45,7 +45,7 @@ void SelectMode::Choose(GameMode mode, bool withAdvertisement) {
         return;
     }
     if (withAdvertisement) {
-        hub::ADManager::Instance().ShowYS();
+        channel::ADManager::Instance().ShowYS();
     }
     AudioManager::PlayButtonClick();
     GameController::gameMode = mode;

@@ -2,6 +2,8 @@
 // taller (9:19.5) and wider (3:4) screens. Sections: palette, card art, cards, channel entries, Build.
 #include "hub/HubScene.h"
 
+#include "channel/ADManager.h"
+#include "channel/TimeGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -10,13 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
-#include "hub/ADManager.h"
 #include "hub/BGManager.h"
 #include "hub/EmailManager.h"
 #include "hub/LodingScene.h"
 #include "hub/MoreGameManager.h"
 #include "hub/PolicyManager.h"
-#include "hub/TimeGame.h"
 #include "hub/ZhuxiaoManager.h"
 
 namespace hub {
@@ -172,7 +172,7 @@ void MakeChannelEntries(Transform& content) {
     ZhuxiaoManager::Attach(MakeEntry(content, "btn-zhuxiao", {110, 92}, 200, "注销账号")->gameObject());
     // One spare slot keeps the row centred; the exit entry asks the channel's exit flow.
     MakeEntry(content, "btn-exit", {330, 92}, 200, "退出游戏")->onClick.Subscribe([] {
-        ADManager::Instance().ExitGame();
+        channel::ADManager::Instance().ExitGame();
     });
 }
 
@@ -215,7 +215,7 @@ void HubScene::Build(engine::Scene&) {
 
     MakeChannelEntries(footer);
 
-    engine::GameObject::Create("HostTimer")->AddComponent<TimeGame>()->TargetTime = 60.0f;
+    engine::GameObject::Create("HostTimer")->AddComponent<channel::TimeGame>()->TargetTime = 60.0f;
 }
 
 } // namespace hub

@@ -1,30 +1,30 @@
 #include "hub/LodingScene.h"
 
+#include "channel/ADManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
-#include "hub/ADManager.h"
 
 namespace hub {
 
 void LodingScene::LodingBtn(int i) {
-    ADManager::Instance().ShowYS();
+    channel::ADManager::Instance().ShowYS();
     engine::SceneManager::LoadScene(ScnenName);
     // The load is served at the end of the frame, so the level is stored before the new scene starts.
     engine::PlayerPrefs::SetInt("Level", i);
 }
 
 void LodingScene::LodingPlumUIBtn() {
-    ADManager::Instance().ShowYS();
+    channel::ADManager::Instance().ShowYS();
     engine::SceneManager::LoadScene("GameScene");
 }
 
 void LodingScene::LodingpuzzBtn() {
-    ADManager::Instance().ShowYS();
+    channel::ADManager::Instance().ShowYS();
     engine::SceneManager::LoadScene("puzz");
 }
 
 void LodingScene::LodingSkyhopBtn() {
-    ADManager::Instance().ShowYS();
+    channel::ADManager::Instance().ShowYS();
     engine::SceneManager::LoadScene("Skyhop");
 }
 

@@ -1,4 +1,5 @@
-#include "hub/ADManager.h"
+#include "channel/ADManager.h"
+#include "channel/RewardCallBackScripts.h"
 #include "hub/BGManager.h"
 #include "hub/EmailManager.h"
 #include "hub/HubScene.h"
@@ -6,7 +7,6 @@
 #include "hub/LodingScene.h"
 #include "hub/MoreGameManager.h"
 #include "hub/PolicyManager.h"
-#include "hub/RewardCallBackScripts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageQueue.h"
@@ -36,7 +36,7 @@ protected:
         engine::Renderer::SetHeadlessScreenSize({1080, 1920});
         engine::Input::Reset();
         engine::UISystem::Install();
-        hub::RewardCallBackScripts::MyRewardCallBack().Clear();
+        channel::RewardCallBackScripts::MyRewardCallBack().Clear();
         std::vector<engine::SceneEntry> list{{"Hub", hub::HubScene::Build}};
         for (const char* name : {"Skyhop", "puzz", "GameScene", "PhysicsLevels"}) {
             list.push_back({name, [this, name](engine::Scene&) {

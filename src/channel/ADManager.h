@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace hub {
+namespace channel {
 
 class ADManager : public engine::Component {
 public:
@@ -56,4 +56,4 @@ private:
     bool placed_ = false;
 };
 
-} // namespace hub
+} // namespace channel

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace hub {
+namespace channel {
 
 class RewardCallBackScripts {
 public:
@@ -20,4 +20,4 @@ public:
     static std::size_t PendingCount();
 };
 
-} // namespace hub
+} // namespace channel

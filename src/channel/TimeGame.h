@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace hub {
+namespace channel {
 
 class TimeGame : public engine::Component {
 public:
@@ -24,4 +24,4 @@ private:
     static engine::Ref<TimeGame>& instance();
 };
 
-} // namespace hub
+} // namespace channel

@@ -1,13 +1,13 @@
-#include "hub/ADManager.h"
+#include "channel/ADManager.h"
 
+#include "channel/RewardCallBackScripts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/HostBridge.h"
-#include "hub/RewardCallBackScripts.h"
 
-namespace hub {
+namespace channel {
 
 engine::Ref<ADManager>& ADManager::instance() {
     static engine::Ref<ADManager> ref;
@@ -128,4 +128,4 @@ void ADManager::RewardCallBack() {
     RewardCallBackScripts::RunAndClear();
 }
 
-} // namespace hub
+} // namespace channel

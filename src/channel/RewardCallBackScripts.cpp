@@ -1,8 +1,8 @@
-#include "hub/RewardCallBackScripts.h"
+#include "channel/RewardCallBackScripts.h"
 
 #include "engine/core/Log.h"
 
-namespace hub {
+namespace channel {
 
 engine::Event<>& RewardCallBackScripts::MyRewardCallBack() {
     static engine::Event<> pending;
@@ -35,4 +35,4 @@ std::size_t RewardCallBackScripts::PendingCount() {
     return MyRewardCallBack().SubscriberCount();
 }
 
-} // namespace hub
+} // namespace channel

@@ -1,4 +1,4 @@
-#include "engine/input/Physics2DRaycaster.h"
+#include "engine/physics2d/Physics2DRaycaster.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"

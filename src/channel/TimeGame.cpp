@@ -1,10 +1,10 @@
-#include "hub/TimeGame.h"
+#include "channel/TimeGame.h"
 
+#include "channel/ADManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "hub/ADManager.h"
 
-namespace hub {
+namespace channel {
 
 engine::Ref<TimeGame>& TimeGame::instance() {
     static engine::Ref<TimeGame> ref;
@@ -36,4 +36,4 @@ void TimeGame::FixedUpdate() {
     }
 }
 
-} // namespace hub
+} // namespace channel

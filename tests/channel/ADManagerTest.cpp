@@ -1,6 +1,6 @@
-#include "hub/ADManager.h"
-#include "hub/RewardCallBackScripts.h"
-#include "hub/TimeGame.h"
+#include "channel/ADManager.h"
+#include "channel/RewardCallBackScripts.h"
+#include "channel/TimeGame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageQueue.h"
@@ -10,8 +10,8 @@
 
 #include <gmock/gmock.h>
 
-using hub::ADManager;
-using hub::RewardCallBackScripts;
+using channel::ADManager;
+using channel::RewardCallBackScripts;
 using testing::ElementsAre;
 
 namespace {
@@ -171,7 +171,7 @@ TEST_F(HostTimer, CallsTimeOncePerPeriodAtThePhysicsRate) {
         host().ClearCalls();
         dt = 0.02f;
         LoadScene([&](engine::Scene&) {
-            engine::GameObject::Create("Timer")->AddComponent<hub::TimeGame>()->TargetTime = c.targetTime;
+            engine::GameObject::Create("Timer")->AddComponent<channel::TimeGame>()->TargetTime = c.targetTime;
         });
         StepSeconds(c.seconds);
         EXPECT_NEAR(static_cast<double>(host().CountOf("Time")), static_cast<double>(c.calls),
@@ -182,14 +182,14 @@ TEST_F(HostTimer, CallsTimeOncePerPeriodAtThePhysicsRate) {
 TEST_F(HostTimer, ASecondTimerDestroysItselfAndTheFirstKeepsItsPeriod) {
     dt = 0.02f;
     LoadBuildList(
-        {{"A", [](engine::Scene&) { engine::GameObject::Create("T1")->AddComponent<hub::TimeGame>(); }},
-         {"B", [](engine::Scene&) { engine::GameObject::Create("T2")->AddComponent<hub::TimeGame>(); }}});
-    auto* first = hub::TimeGame::Instance();
+        {{"A", [](engine::Scene&) { engine::GameObject::Create("T1")->AddComponent<channel::TimeGame>(); }},
+         {"B", [](engine::Scene&) { engine::GameObject::Create("T2")->AddComponent<channel::TimeGame>(); }}});
+    auto* first = channel::TimeGame::Instance();
     ASSERT_NE(first, nullptr);
     StepSeconds(30);
     engine::SceneManager::LoadScene("B");
     StepSeconds(31);
-    EXPECT_EQ(hub::TimeGame::Instance(), first);
+    EXPECT_EQ(channel::TimeGame::Instance(), first);
     EXPECT_EQ(engine::GameObject::Find("T2"), nullptr);
     EXPECT_EQ(host().CountOf("Time"), 1u);
 }
