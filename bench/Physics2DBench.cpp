@@ -3,12 +3,16 @@
 // the fixed dt, so exactly one fixed step per frame with sync, write-back and contact callbacks) and through
 // a bare b2World holding the same bodies created in the same order. Manual time is the engine's thread CPU
 // time.
+// The bare world does what any game on Box2D must to hear about contacts: a listener buffers begin and end
+// during the step (no game code may run inside it) and, after the step, folds them into the set of touching
+// fixture pairs; with scripts that read stays it also walks the touching contacts and reads their points.
 // Counters: engine_ms and bare_ms per episode, ratio = engine / bare, us_per_circle_step for the engine,
 // max_drift = largest distance between a circle's engine and bare positions at the end (0 when both did the
-// same work).
-// PileScripted gives every circle a script that reads its stays, so every touching pair is delivered.
-// Targets: ratio at most 1.25 at 200 and 800 circles; us_per_circle_step at 800 at most 1.5 × that at 50.
-// CoreLoop/N prices the engine loop alone: the same objects and components with the physics system removed.
+// same work); engine_enters and bare_enters per episode with scripts (the same when both saw the same
+// contacts). PileScripted gives every circle a script that reads its stays, so every touching pair is
+// delivered. Targets: ratio at most 1.25 at 200 and 800 circles; us_per_circle_step at 800 at most 1.5 × that
+// at 50. CoreLoop/N prices the engine loop alone: the same objects and components with the physics system
+// removed.
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/PlayerLoop.h"
@@ -24,8 +28,11 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -66,9 +73,11 @@ double ThreadSeconds() {
 // A game script on every circle that reads each stay (as the merge game's pieces do).
 class StayReader : public engine::Component {
 public:
+    void OnCollisionEnter2D(const engine::Collision2D&) override { ++enters; }
     void OnCollisionStay2D(const engine::Collision2D& collision) override {
         touching += collision.contactCount();
     }
+    long enters = 0;
     long touching = 0;
 };
 
@@ -102,7 +111,9 @@ void BootScene(int circles, bool physics, bool scripted = false) {
     engine::PlayerLoop::RunFrame(DT); // builds the fixtures and takes the first step, untimed as in bare
 }
 
-double RunEngine(int circles, bool scripted, std::vector<glm::vec2>& finalPositions) {
+// enters: the collision enters the circles' scripts received over the episode, counted at each end
+// (only with scripts).
+double RunEngine(int circles, bool scripted, std::vector<glm::vec2>& finalPositions, long& enters) {
     BootScene(circles, true, scripted);
     const double start = ThreadSeconds();
     for (int i = 0; i < EPISODE_STEPS; ++i) {
@@ -110,9 +121,13 @@ double RunEngine(int circles, bool scripted, std::vector<glm::vec2>& finalPositi
     }
     const double seconds = ThreadSeconds() - start;
     finalPositions.clear();
+    enters = 0;
     for (const auto& object : engine::SceneManager::GetActiveScene()->objects()) {
         if (object->name() == "Circle") {
             finalPositions.emplace_back(object->transform().position());
+            if (const auto* reader = object->GetComponent<StayReader>()) {
+                enters += reader->enters;
+            }
         }
     }
     engine::PlayerLoop::Reset();
@@ -122,8 +137,67 @@ double RunEngine(int circles, bool scripted, std::vector<glm::vec2>& finalPositi
 // ---- bare Box2D, mirroring what the engine does: bodies when the rigidbodies wake, then static bodies
 // and fixtures in collider order, mass fixed at 1 kg ----
 
-double RunBare(int circles, std::vector<glm::vec2>& finalPositions) {
+// Contact delivery on bare Box2D: begin and end buffered inside the step, folded into the touching pairs
+// after it; with stays, every touching contact's points are read after each step as well.
+class BareContacts final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override {
+        events_.push_back(
+            {Key(contact), true, Scripts(contact->GetFixtureA()) + Scripts(contact->GetFixtureB())});
+    }
+    void EndContact(b2Contact* contact) override { events_.push_back({Key(contact), false, 0}); }
+
+    void AfterStep(b2World& world, bool stays) {
+        for (const Change& change : events_) {
+            if (change.begin) {
+                touching_.insert(change.key);
+                enters += change.receivers;
+            } else {
+                touching_.erase(change.key);
+            }
+        }
+        events_.clear();
+        if (!stays) {
+            return;
+        }
+        for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+            if (!contact->IsTouching()) {
+                continue;
+            }
+            b2WorldManifold manifold;
+            contact->GetWorldManifold(&manifold);
+            // Each circle's script reads the pair, so both sides count its points.
+            points += 2L * contact->GetManifold()->pointCount;
+            benchmark::DoNotOptimize(manifold);
+        }
+    }
+
+    long enters = 0; // what the circles' scripts would hear: a begin counts once per circle in it
+    long points = 0; // contact points read in stays, counted per side
+
+private:
+    struct Change {
+        std::uint64_t key;
+        bool begin;
+        int receivers; // circles in the pair (walls have no script)
+    };
+    static int Scripts(const b2Fixture* fixture) {
+        return fixture->GetBody()->GetType() == b2_dynamicBody ? 1 : 0;
+    }
+    static std::uint64_t Key(b2Contact* contact) {
+        const auto a = reinterpret_cast<std::uintptr_t>(contact->GetFixtureA());
+        const auto b = reinterpret_cast<std::uintptr_t>(contact->GetFixtureB());
+        return static_cast<std::uint64_t>(std::min(a, b)) * 0x9E3779B97F4A7C15ull ^ std::max(a, b);
+    }
+    std::vector<Change> events_;
+    std::unordered_set<std::uint64_t> touching_;
+};
+
+// enters: what the circles' scripts would have heard of begins over the episode, as RunEngine counts them.
+double RunBare(int circles, bool stays, std::vector<glm::vec2>& finalPositions, long& enters) {
     b2World world(b2Vec2(0.0f, -9.81f));
+    BareContacts contacts;
+    world.SetContactListener(&contacts);
     std::vector<b2Body*> bodies;
     for (int i = 0; i < circles; ++i) {
         b2BodyDef def;
@@ -171,11 +245,14 @@ double RunBare(int circles, std::vector<glm::vec2>& finalPositions) {
         body->SetMassData(&md);
     }
     world.Step(DT, 8, 3); // the untimed first step, as in the engine
+    contacts.AfterStep(world, stays);
     const double start = ThreadSeconds();
     for (int i = 0; i < EPISODE_STEPS; ++i) {
         world.Step(DT, 8, 3);
+        contacts.AfterStep(world, stays);
     }
     const double seconds = ThreadSeconds() - start;
+    enters = contacts.enters;
     finalPositions.clear();
     for (b2Body* body : bodies) {
         finalPositions.emplace_back(body->GetPosition().x, body->GetPosition().y);
@@ -186,10 +263,11 @@ double RunBare(int circles, std::vector<glm::vec2>& finalPositions) {
 void RunPile(benchmark::State& state, bool scripted) {
     const int circles = static_cast<int>(state.range(0));
     double engineTotal = 0, bareTotal = 0, drift = 0;
+    long engineEnters = 0, bareEnters = 0;
     std::vector<glm::vec2> enginePositions, barePositions;
     for (auto _ : state) {
-        const double bare = RunBare(circles, barePositions);
-        const double ours = RunEngine(circles, scripted, enginePositions);
+        const double bare = RunBare(circles, scripted, barePositions, bareEnters);
+        const double ours = RunEngine(circles, scripted, enginePositions, engineEnters);
         state.SetIterationTime(ours);
         engineTotal += ours;
         bareTotal += bare;
@@ -204,6 +282,10 @@ void RunPile(benchmark::State& state, bool scripted) {
     state.counters["us_per_circle_step"] = engineTotal / n / EPISODE_STEPS / circles * 1e6;
     state.counters["bare_us_per_circle_step"] = bareTotal / n / EPISODE_STEPS / circles * 1e6;
     state.counters["max_drift"] = drift;
+    if (scripted) {
+        state.counters["engine_enters"] = static_cast<double>(engineEnters);
+        state.counters["bare_enters"] = static_cast<double>(bareEnters);
+    }
 }
 void Physics2D_Pile(benchmark::State& state) {
     RunPile(state, false);
@@ -221,21 +303,23 @@ BENCHMARK(Physics2D_PileScripted)
 
 void CoreLoop(benchmark::State& state) {
     const int circles = static_cast<int>(state.range(0));
+    double frames = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         BootScene(circles, false);
         state.ResumeTiming();
+        const double start = ThreadSeconds();
         for (int i = 0; i < EPISODE_STEPS; ++i) {
             engine::PlayerLoop::RunFrame(DT);
         }
+        frames += ThreadSeconds() - start;
         state.PauseTiming();
         engine::PlayerLoop::Reset();
         engine::Physics2D::Install();
         state.ResumeTiming();
     }
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * EPISODE_STEPS,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // A plain number: a rate counter would print seconds per frame, whatever the counter is called.
+    state.counters["us_per_frame"] = frames / static_cast<double>(state.iterations()) / EPISODE_STEPS * 1e6;
 }
 BENCHMARK(CoreLoop)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 

@@ -9,21 +9,15 @@
 #include "app/ScriptPlayer.h"
 #include "app/TraceWriter.h"
 #include "app/UiBindings.h"
-#include "engine/anim/TweenManager.h"
-#include "engine/audio/Audio.h"
+#include "channel/ADManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/data/PlayerPrefs.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/ScriptedHost.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/Physics2DRaycaster.h"
-#include "engine/ui/UISystem.h"
+#include "engine/runtime/Engine.h"
 
 #include <fmt/format.h>
 
@@ -92,16 +86,6 @@ long FrameLimit(const RunOptions& run, const std::optional<Script>& script) {
     return run.headless ? framesOf(DEFAULT_HEADLESS_SECONDS) : -1;
 }
 
-void OpenPrefs(const RunOptions& run) {
-    if (!run.prefsPath) {
-        engine::PlayerPrefs::Close(); // opens the default store on first use
-    } else if (*run.prefsPath == ":memory:") {
-        engine::PlayerPrefs::OpenInMemory();
-    } else if (!engine::PlayerPrefs::Open(*run.prefsPath)) {
-        throw ArgumentError(fmt::format("--prefs: cannot open the store '{}'", *run.prefsPath));
-    }
-}
-
 std::unique_ptr<Platform> MakePlatform(RunOptions& run, std::ostream& err) {
     if (!run.headless && !WindowFactory()) {
         err << "minibox: windowed mode needs the renderer, which this build has not wired in; running "
@@ -137,7 +121,8 @@ public:
 
 private:
     void Prepare();
-    void InstallHost();
+    std::unique_ptr<engine::HostBridge> MakeHost();
+    void StartEngine();
     void OpenTrace();
     void InstallSystems();
     void Loop();
@@ -148,8 +133,7 @@ private:
     std::ostream& err_;
     std::optional<Script> script_;
     std::unique_ptr<Platform> platform_;
-    std::unique_ptr<engine::HostBridge> previousHost_;
-    bool hostInstalled_ = false;
+    std::string prefsError_; // why the --prefs store could not be opened; empty when it opened
     engine::ScriptedHost* scriptedHost_ = nullptr;
     std::ofstream traceFile_;
     std::unique_ptr<TraceWriter> trace_;
@@ -164,17 +148,12 @@ void RunSession::Prepare() {
         script_ = Script::Load(*run_.scriptPath);
     }
     platform_ = MakePlatform(run_, err_);
-    engine::PlayerLoop::Reset();
-    engine::Input::Reset();
-    engine::Application::ClearQuitRequest();
-    engineStarted_ = true;
+    StartEngine();
     SceneList::Install();
     const int sceneIndex = SceneIndex(run_);
-    OpenPrefs(run_);
-    engine::Random::InitState(run_.seed ? *run_.seed
-                                        : (run_.headless ? DEFAULT_HEADLESS_SEED : std::random_device{}()));
-
-    InstallHost();
+    if (!prefsError_.empty()) {
+        throw ArgumentError(fmt::format("--prefs: {}", prefsError_));
+    }
     OpenTrace();
     InstallSystems();
 
@@ -187,19 +166,35 @@ void RunSession::Prepare() {
     engine::SceneManager::LoadSceneNow(sceneIndex);
 }
 
-void RunSession::InstallHost() {
-    std::unique_ptr<engine::HostBridge> host;
+std::unique_ptr<engine::HostBridge> RunSession::MakeHost() {
     if (run_.host == EHostKind::Desktop || (!run_.headless && !run_.hostGiven)) {
-        host = std::make_unique<engine::DesktopHost>();
-    } else if (run_.host == EHostKind::Scripted) {
+        return std::make_unique<engine::DesktopHost>(
+            engine::DesktopHostSettings::FromEnvironment().WithReward(channel::ADManager::OBJECT_NAME,
+                                                                      channel::ADManager::REWARD_METHOD));
+    }
+    if (run_.host == EHostKind::Scripted) {
         auto scripted = std::make_unique<engine::ScriptedHost>();
         scriptedHost_ = scripted.get();
-        host = std::move(scripted);
-    } else {
-        host = std::make_unique<engine::SilentHost>();
+        return scripted;
     }
-    previousHost_ = engine::HostBridge::Install(std::move(host));
-    hostInstalled_ = true;
+    return std::make_unique<engine::SilentHost>();
+}
+
+void RunSession::StartEngine() {
+    auto def = engine::DefaultEngineDef();
+    def.host = MakeHost();
+    def.seed = run_.seed ? *run_.seed : (run_.headless ? DEFAULT_HEADLESS_SEED : std::random_device{}());
+    def.audio = run_.headless ? engine::EEngineAudio::Headless : engine::EEngineAudio::Device;
+    if (!run_.prefsPath) {
+        def.prefs = engine::EPrefsStore::Default;
+    } else if (*run_.prefsPath == ":memory:") {
+        def.prefs = engine::EPrefsStore::InMemory;
+    } else {
+        def.prefs = engine::EPrefsStore::File;
+        def.prefsPath = *run_.prefsPath;
+    }
+    engine::Engine::Start(std::move(def), &prefsError_);
+    engineStarted_ = true;
 }
 
 void RunSession::OpenTrace() {
@@ -233,13 +228,6 @@ void RunSession::InstallSystems() {
         monkey_ = std::make_unique<Monkey>(*run_.monkeySeed);
         engine::Input::SetSource("monkey", [this] { monkey_->Tick(); });
     }
-    // UISystem::Install adds the input system, then the event system that reads it, then the layouts.
-    engine::UISystem::Install();
-    engine::Physics2D::Install();
-    engine::Physics2DRaycaster::Install();
-    engine::TweenManager::Install();
-    engine::Audio::Init(run_.headless); // a missing device is one warning; the game runs silent
-    engine::EventSystem::Reset();
     UiBindings::Install();
 }
 
@@ -264,7 +252,7 @@ int RunSession::Execute() {
     Loop();
     platform_->Stop();
     platformStarted_ = false;
-    engine::PlayerLoop::Shutdown();
+    engine::Engine::Quit();
     if (player_ && player_->Failed()) {
         err_ << "minibox: " << player_->failure() << '\n';
         return EXIT_BAD_ARGUMENTS;
@@ -279,16 +267,14 @@ void RunSession::TearDown() {
     engine::Input::RemoveSource("script");
     engine::Input::RemoveSource("monkey");
     if (engineStarted_) {
-        engine::PlayerLoop::Reset(); // after Shutdown this only clears what a failed start left
-        engine::Input::Reset();
+        engine::Engine::Reset(); // after Quit this only clears what a failed start left
     }
     trace_.reset();
     player_.reset();
     monkey_.reset();
-    if (hostInstalled_) {
-        engine::HostBridge::Install(std::move(previousHost_));
+    if (engineStarted_) {
+        engine::Engine::Stop();
     }
-    engine::PlayerPrefs::Close();
 }
 
 int RunGame(RunOptions run, std::ostream& out, std::ostream& err) {

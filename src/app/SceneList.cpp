@@ -1,16 +1,44 @@
 #include "app/SceneList.h"
 
 #include "app/DemoScene.h"
+#include "app/ReferenceScreen.h"
+#include "blockpuzzle/BlockPuzzleComponents.h"
+#include "blockpuzzle/PuzzResets.h"
 #include "blockpuzzle/PuzzScene.h"
+#include "blockpuzzle/PuzzSounds.h"
+#include "bottle/BottleResets.h"
+#include "bottle/BottleSounds.h"
+#include "channel/ChannelResets.h"
 #include "demo/AnimDemoScene.h"
+#include "demo/DemoComponents.h"
+#include "demo/DemoSounds.h"
 #include "demo/PhysicsDemoScene.h"
 #include "demo/RenderDemoScene.h"
 #include "demo/UIDemoScene.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Layers.h"
+#include "engine/core/ResetRegistry.h"
 #include "hub/ComingSoonScene.h"
+#include "hub/HubComponents.h"
 #include "hub/HubScene.h"
+#include "hub/HubSounds.h"
+#include "merge/MergeSounds.h"
+#include "physicslevels/PhysicsLevelSounds.h"
 
 namespace app {
+
+namespace {
+// A scene whose sounds are made while it is built, on the clip library's workers, and are all made when
+// the load ends: no frame of the scene makes or waits for one.
+engine::SceneEntry WithSounds(std::string name, void (*prepare)(),
+                              std::function<void(engine::Scene&)> build) {
+    return {std::move(name), [prepare, build = std::move(build)](engine::Scene& scene) {
+                prepare();
+                build(scene);
+                engine::AudioClipLibrary::WaitUntilPrepared();
+            }};
+}
+} // namespace
 
 std::vector<engine::SceneEntry> SceneList::BuildList() {
     // 0 to 4 are the game's scenes (the hub loads them by these names and indices); the engine's showcase
@@ -18,13 +46,14 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
     return {
         {hub::HubScene::NAME, hub::HubScene::Build},
         {"Skyhop", hub::ComingSoonScene::Builder("瓶子翻转", "Bottle Flip")},
-        {blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzScene::Build},
+        WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
+                   blockpuzzle::PuzzScene::Build),
         {"GameScene", hub::ComingSoonScene::Builder("合成球球", "Merge Balls")},
         {"PhysicsLevels", hub::ComingSoonScene::Builder("物理谜题", "Physics Puzzles")},
         {"Demo", DemoScene::Build},
         {demo::RenderDemoScene::NAME, demo::RenderDemoScene::Build},
         {demo::UIDemoScene::NAME, demo::UIDemoScene::Build},
-        {demo::AnimDemoScene::NAME, demo::AnimDemoScene::Build},
+        WithSounds(demo::AnimDemoScene::NAME, demo::DemoSounds::Prepare, demo::AnimDemoScene::Build),
         {demo::PhysicsDemoScene::NAME, demo::PhysicsDemoScene::Build},
     };
 }
@@ -36,7 +65,30 @@ void SceneList::DefineLayers() {
     engine::Layers::Define(PLAYER_LAYER, "Player");
 }
 
+void SceneList::RegisterResets() {
+    engine::ResetRegistry::Add("app.reference-screen", [] {
+        ReferenceScreen::SetScreenSize({ReferenceScreen::WIDTH, ReferenceScreen::HEIGHT});
+    });
+    channel::ChannelResets::Register();
+    blockpuzzle::PuzzResets::Register();
+    bottle::BottleResets::Register();
+}
+
+void SceneList::RegisterSounds() {
+    hub::HubSounds::Register();
+    bottle::BottleSounds::Register();
+    blockpuzzle::PuzzSounds::Register();
+    merge::MergeSounds::Register();
+    physicslevels::PhysicsLevelSounds::Register();
+    demo::DemoSounds::Register();
+}
+
 void SceneList::Install() {
+    RegisterResets();
+    RegisterSounds();
+    hub::RegisterHubComponents();
+    blockpuzzle::RegisterBlockPuzzleComponents();
+    demo::RegisterDemoComponents();
     DefineLayers();
     engine::SceneManager::SetBuildList(BuildList());
 }

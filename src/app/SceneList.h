@@ -19,7 +19,11 @@ public:
     static std::vector<engine::SceneEntry> BuildList();
     /// Restores the built-in layers and names the project's own.
     static void DefineLayers();
-    /// Installs the build list and the layer table.
+    /// Adds the app's and every game's statics to the engine's reset (engine::ResetRegistry).
+    static void RegisterResets();
+    /// Registers every game's synthesised sounds with the engine's recipe registry.
+    static void RegisterSounds();
+    /// Registers the games' resets and sounds, installs the build list and the layer table.
     static void Install();
 };
 

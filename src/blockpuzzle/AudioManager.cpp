@@ -6,14 +6,27 @@
 
 namespace blockpuzzle {
 
-engine::Event<bool>& AudioManager::OnSoundStatusChangedEvent() {
+namespace {
+
+// Static so that a button may listen before the scene's manager exists; only the manager raises them.
+engine::Event<bool>& SoundStatusChanged() {
     static engine::Event<bool> event;
     return event;
 }
 
-engine::Event<bool>& AudioManager::OnMusicStatusChangedEvent() {
+engine::Event<bool>& MusicStatusChanged() {
     static engine::Event<bool> event;
     return event;
+}
+
+} // namespace
+
+engine::Sink<bool> AudioManager::OnSoundStatusChangedEvent() {
+    return SoundStatusChanged();
+}
+
+engine::Sink<bool> AudioManager::OnMusicStatusChangedEvent() {
+    return MusicStatusChanged();
 }
 
 void AudioManager::OnEnable() {
@@ -24,23 +37,23 @@ void AudioManager::initAudioStatus() {
     isSoundEnabled = engine::PlayerPrefs::GetInt(SOUND_KEY, 0) == 0;
     isMusicEnabled = engine::PlayerPrefs::GetInt(MUSIC_KEY, 0) == 0;
     if (!isSoundEnabled) {
-        OnSoundStatusChangedEvent().Invoke(false);
+        SoundStatusChanged().Invoke(false);
     }
     if (!isMusicEnabled) {
-        OnMusicStatusChangedEvent().Invoke(false);
+        MusicStatusChanged().Invoke(false);
     }
 }
 
 void AudioManager::ToggleSoundStatus() {
     isSoundEnabled = !isSoundEnabled;
     engine::PlayerPrefs::SetInt(SOUND_KEY, isSoundEnabled ? 0 : 1);
-    OnSoundStatusChangedEvent().Invoke(isSoundEnabled);
+    SoundStatusChanged().Invoke(isSoundEnabled);
 }
 
 void AudioManager::ToggleMusicStatus() {
     isMusicEnabled = !isMusicEnabled;
     engine::PlayerPrefs::SetInt(MUSIC_KEY, isMusicEnabled ? 0 : 1);
-    OnMusicStatusChangedEvent().Invoke(isMusicEnabled);
+    MusicStatusChanged().Invoke(isMusicEnabled);
 }
 
 void AudioManager::PlaySound(const std::string& clip) {

@@ -3,7 +3,7 @@
 // inverted: 0 or missing means on) and its sound effects.
 #include "blockpuzzle/Singleton.h"
 
-#include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 
 #include <string>
 
@@ -15,8 +15,10 @@ namespace blockpuzzle {
 
 class AudioManager : public Singleton<AudioManager> {
 public:
-    static engine::Event<bool>& OnSoundStatusChangedEvent();
-    static engine::Event<bool>& OnMusicStatusChangedEvent();
+    /// Raised with the new state when sound is switched, and with false when a manager starts muted.
+    static engine::Sink<bool> OnSoundStatusChangedEvent();
+    /// Raised with the new state when music is switched, and with false when a manager starts muted.
+    static engine::Sink<bool> OnMusicStatusChangedEvent();
     static constexpr const char* SOUND_KEY = "isSoundEnabled";
     static constexpr const char* MUSIC_KEY = "isMusicEnabled";
 

@@ -8,10 +8,14 @@
 namespace blockpuzzle {
 
 namespace {
+std::set<std::string, std::less<>>& Warned() {
+    static std::set<std::string, std::less<>> warned;
+    return warned;
+}
+
 /// Warns once per stored theme id that cannot be used.
 void WarnUnusable(const std::string& id) {
-    static std::set<std::string, std::less<>> warned;
-    if (warned.insert(id).second) {
+    if (Warned().insert(id).second) {
         engine::Log::Warning("[BlockTheme] stored theme '{}' is unknown or not owned; using '{}'", id,
                              BlockTheme::Classic().id);
     }
@@ -73,6 +77,10 @@ bool BlockTheme::Select(std::string_view id) {
     }
     engine::PlayerPrefs::SetString(SELECTED_KEY, std::string(id));
     return true;
+}
+
+void BlockTheme::ForgetWarnings() {
+    Warned().clear();
 }
 
 } // namespace blockpuzzle

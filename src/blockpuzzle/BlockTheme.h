@@ -35,6 +35,8 @@ struct BlockTheme {
     static void SetOwned(std::string_view id);
     /// Stores the theme as the one in use; false, changing nothing, for an unknown or unowned theme.
     static bool Select(std::string_view id);
+    /// Forgets which unusable stored themes were already reported (a fresh start reports them again).
+    static void ForgetWarnings();
 
     /// The key of a theme's visible name in the string table ("theme.<id>").
     std::string NameKey() const { return "theme." + id; }

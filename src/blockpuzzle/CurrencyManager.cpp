@@ -4,9 +4,18 @@
 
 namespace blockpuzzle {
 
-engine::Event<int>& CurrencyManager::OnCoinBalanceUpdated() {
+namespace {
+
+// Static so that a coin display may listen before the scene's manager exists; only the manager raises it.
+engine::Event<int>& CoinBalanceUpdated() {
     static engine::Event<int> event;
     return event;
+}
+
+} // namespace
+
+engine::Sink<int> CurrencyManager::OnCoinBalanceUpdated() {
+    return CoinBalanceUpdated();
 }
 
 void CurrencyManager::Awake() {
@@ -17,7 +26,7 @@ void CurrencyManager::Awake() {
 void CurrencyManager::AddCoinBalance(int coinBalanceToIncrease) {
     coinBalance += coinBalanceToIncrease;
     engine::PlayerPrefs::SetInt(BALANCE_KEY, coinBalance);
-    OnCoinBalanceUpdated().Invoke(coinBalance);
+    CoinBalanceUpdated().Invoke(coinBalance);
 }
 
 bool CurrencyManager::deductBalance(int coinBalanceToDeduct) {
@@ -26,7 +35,7 @@ bool CurrencyManager::deductBalance(int coinBalanceToDeduct) {
     }
     coinBalance -= coinBalanceToDeduct;
     engine::PlayerPrefs::SetInt(BALANCE_KEY, coinBalance);
-    OnCoinBalanceUpdated().Invoke(coinBalance);
+    CoinBalanceUpdated().Invoke(coinBalance);
     return true;
 }
 

@@ -2,14 +2,14 @@
 // CurrencyManager: the coin balance ("coinBalance"; 100 on a fresh installation).
 #include "blockpuzzle/Singleton.h"
 
-#include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 
 namespace blockpuzzle {
 
 class CurrencyManager : public Singleton<CurrencyManager> {
 public:
     /// Raised with the new balance after every change.
-    static engine::Event<int>& OnCoinBalanceUpdated();
+    static engine::Sink<int> OnCoinBalanceUpdated();
     static constexpr const char* BALANCE_KEY = "coinBalance";
 
     int InitialCoinBalance = 100;

@@ -1,18 +1,31 @@
 #include "blockpuzzle/InputManager.h"
 
-#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/InputLock.h"
 
 namespace blockpuzzle {
 
-engine::Event<>& InputManager::OnBackButtonPressedEvent() {
+namespace {
+
+// Static so that a window may listen before the scene's manager exists; only the manager raises them.
+engine::Event<>& BackButtonPressed() {
     static engine::Event<> event;
     return event;
 }
 
-engine::Event<glm::vec2>& InputManager::OnMouseUpEvent() {
+engine::Event<glm::vec2>& MouseUp() {
     static engine::Event<glm::vec2> event;
     return event;
+}
+
+} // namespace
+
+engine::Sink<> InputManager::OnBackButtonPressedEvent() {
+    return BackButtonPressed();
+}
+
+engine::Sink<glm::vec2> InputManager::OnMouseUpEvent() {
+    return MouseUp();
 }
 
 void InputManager::Awake() {
@@ -30,33 +43,29 @@ void InputManager::OnDestroy() {
 
 void InputManager::Update() {
     if (engine::Input::GetBackDown()) {
-        OnBackButtonPressedEvent().Invoke();
+        BackButtonPressed().Invoke();
     }
+}
+
+engine::InputLock& InputManager::Lock() {
+    static engine::InputLock lock(isTouchAvailable, [] { return Instance(); });
+    return lock;
 }
 
 bool InputManager::canInput(float delay, bool disableOnAvailable) {
-    const bool available = isTouchAvailable;
-    if (available && disableOnAvailable) {
-        DisableTouchForDelay(delay);
-    }
-    return available;
+    return Lock().TryPress(delay, disableOnAvailable);
 }
 
 void InputManager::DisableTouchForDelay(float delay) {
-    DisableTouch();
-    InputManager* manager = Instance();
-    manager->CancelInvoke("EnableTouch");
-    manager->Invoke("EnableTouch", delay, [] { EnableTouch(); });
+    Lock().CloseFor(delay);
 }
 
 void InputManager::DisableTouch() {
-    isTouchAvailable = false;
-    engine::EventSystem::SetEnabled(false);
+    Lock().Close();
 }
 
 void InputManager::EnableTouch() {
-    isTouchAvailable = true;
-    engine::EventSystem::SetEnabled(true);
+    Lock().Open();
 }
 
 } // namespace blockpuzzle

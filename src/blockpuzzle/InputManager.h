@@ -3,9 +3,13 @@
 // is open, and an accepted press closes it (all UI events off) for the next 0.25 s.
 #include "blockpuzzle/Singleton.h"
 
-#include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 
 #include <glm/vec2.hpp>
+
+namespace engine {
+class InputLock;
+}
 
 namespace blockpuzzle {
 
@@ -13,9 +17,10 @@ class InputManager : public Singleton<InputManager> {
 public:
     static constexpr float LOCK_SECONDS = 0.25f;
     static inline bool isTouchAvailable = true;
-    static engine::Event<>& OnBackButtonPressedEvent();
+    /// Raised by the scene's manager each frame the back key goes down.
+    static engine::Sink<> OnBackButtonPressedEvent();
     /// Never raised; kept for listeners.
-    static engine::Event<glm::vec2>& OnMouseUpEvent();
+    static engine::Sink<glm::vec2> OnMouseUpEvent();
 
     /// A new scene never starts locked: a lock whose timer died with the previous scene is lifted.
     void Awake() override;
@@ -24,6 +29,8 @@ public:
     /// start with input off.
     void OnDestroy() override;
 
+    /// The puzzle's one input lock: its flag is isTouchAvailable, its timer a delayed call of the manager.
+    static engine::InputLock& Lock();
     /// Whether input is open; when it is and disableOnAvailable is set, locks it for delay seconds.
     static bool canInput(float delay = LOCK_SECONDS, bool disableOnAvailable = true);
     /// Locks input and (re)starts the timer that opens it again after delay seconds.

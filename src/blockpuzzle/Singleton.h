@@ -1,43 +1,29 @@
 #pragma once
-// Singleton<T>: the single-instance base of the puzzle's managers. The instance is stored when its
-// component awakes; a second instance created while one lives destroys its own object.
+// Singleton<T>: the single-instance base of the puzzle's managers, a thin layer on engine::SceneInstance
+// with the first-wins policy: the instance is claimed when its component awakes, and a second one created
+// while the first lives destroys its own object (with a warning naming both).
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 
 namespace blockpuzzle {
 
 template <class T> class Singleton : public engine::Component {
 public:
-    /// The stored instance; when there is none, a new object "Controller" carrying a T.
-    static T* Instance() {
-        if (T* t = Current()) {
-            return t;
-        }
-        auto* object = engine::GameObject::Create("Controller");
-        return object->AddComponent<T>();
-    }
-    /// The stored instance, or nullptr: for callers that must not create one (a game that is not running).
-    static T* Current() { return stored().Get(); }
+    /// The live instance; when there is none, a new object "Controller" carrying a T.
+    static T* Instance() { return &Slot().GetOrCreate("Controller"); }
+    /// The live instance, or nullptr: for callers that must not create one (a game that is not running).
+    static T* Current() { return Slot().Get(); }
 
-    /// Stores this instance, or destroys this object when another instance lives. Subclasses that
+    /// Claims the instance, or destroys this object when another instance lives. Subclasses that
     /// override Awake call this first and stop when IsDuplicate() is true.
-    void Awake() override {
-        T* current = Current();
-        if (current != nullptr && current != static_cast<T*>(this)) {
-            duplicate_ = true;
-            engine::Destroy(&gameObject());
-            return;
-        }
-        stored() = static_cast<T*>(this);
-    }
+    void Awake() override { duplicate_ = !Slot().Claim(static_cast<T&>(*this)); }
     /// True on a newcomer that found another instance and is being destroyed.
     bool IsDuplicate() const { return duplicate_; }
 
 private:
-    static engine::Ref<T>& stored() {
-        static engine::Ref<T> instance;
-        return instance;
+    static engine::SceneInstance<T>& Slot() {
+        static engine::SceneInstance<T> slot(engine::EInstancePolicy::FirstWins);
+        return slot;
     }
     bool duplicate_ = false;
 };

@@ -16,9 +16,9 @@ void SoundButton::Start() {
 }
 
 void SoundButton::OnEnable() {
-    auto& event =
+    const engine::Sink<bool> changed =
         isMusic ? AudioManager::OnMusicStatusChangedEvent() : AudioManager::OnSoundStatusChangedEvent();
-    subscription_ = event.Subscribe(this, [this](bool on) { Refresh(on); });
+    subscription_ = changed.Subscribe(this, [this](bool on) { Refresh(on); });
     if (const AudioManager* audio = AudioManager::Current()) {
         Refresh(isMusic ? audio->isMusicEnabled : audio->isSoundEnabled);
     }

@@ -6,52 +6,39 @@
 #include "blockpuzzle/PopupAnimation.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/Resources.h"
-#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-
-#include <algorithm>
 
 namespace blockpuzzle {
 
-void StackManager::Update() {
-    if (engine::Input::GetBackDown() && InputManager::canInput(InputManager::LOCK_SECONDS, true)) {
-        OnBackButtonPressed();
-    }
+engine::WindowStackDef StackManager::StackDef() {
+    auto def = engine::DefaultWindowStackDef();
+    def.parent = []() -> engine::Transform* {
+        const GameController* controller = GameController::Current();
+        return controller != nullptr ? controller->UICanvas.Get() : nullptr;
+    };
+    def.lock = &InputManager::Lock();
+    def.lockSeconds = InputManager::LOCK_SECONDS;
+    return def;
 }
 
-void StackManager::Prune() {
-    std::erase_if(WindowStack, [](const auto& ref) { return !ref; });
+StackManager::StackManager() {
+    WindowStack.SetBackHandler([this] { OnBackButtonPressed(); });
+}
+
+void StackManager::Update() {
+    WindowStack.Update();
 }
 
 bool StackManager::TopIs(const char* name) {
-    engine::GameObject* top = PeekWindow();
-    return top != nullptr && top->name() == name;
+    return WindowStack.TopIs(name);
 }
 
 std::vector<std::string> StackManager::StackNames() {
-    Prune();
-    std::vector<std::string> names;
-    for (const auto& ref : WindowStack) {
-        names.push_back(ref->name());
-    }
-    return names;
+    return WindowStack.Names();
 }
 
 engine::GameObject* StackManager::SpawnPrefabFromResources(const std::string& path) {
-    engine::Transform* canvas = nullptr;
-    if (const GameController* controller = GameController::Current()) {
-        canvas = controller->UICanvas.Get();
-    }
-    engine::GameObject* object = engine::Resources::Instantiate(path, canvas);
-    if (object != nullptr) {
-        std::string name = object->name();
-        if (const auto at = name.find("(Clone)"); at != std::string::npos) {
-            name.erase(at, 7);
-        }
-        object->SetName(name);
-    }
-    return object;
+    return WindowStack.Open(path);
 }
 
 engine::GameObject* StackManager::SpawnUIScreen(const std::string& name, bool doAddToStack) {
@@ -88,25 +75,15 @@ engine::GameObject* StackManager::SpawnPrefab(const std::string& name, bool doAd
 }
 
 void StackManager::PushWindow(engine::GameObject* window) {
-    Prune();
-    if (window == nullptr || std::any_of(WindowStack.begin(), WindowStack.end(),
-                                         [window](const auto& ref) { return ref.Get() == window; })) {
-        return;
-    }
-    WindowStack.emplace_back(window);
+    WindowStack.Push(window);
 }
 
 engine::GameObject* StackManager::PeekWindow() {
-    Prune();
-    return WindowStack.empty() ? nullptr : WindowStack.back().Get();
+    return WindowStack.Peek();
 }
 
 engine::GameObject* StackManager::PopWindow() {
-    engine::GameObject* top = PeekWindow();
-    if (top != nullptr) {
-        WindowStack.pop_back();
-    }
-    return top;
+    return WindowStack.Pop();
 }
 
 void StackManager::RemoveWindow(engine::GameObject& window) {
@@ -137,7 +114,7 @@ void StackManager::OnBackButtonPressed() {
         RemoveWindow(*top);
         PopWindow();
         if (TopIs("GamePlay")) {
-            engine::Destroy(PopWindow());
+            WindowStack.Pop(engine::EWindowPop::Destroy);
         }
         SpawnUIScreen("MainScreen", true);
     } else {
@@ -153,9 +130,7 @@ void StackManager::LoadGamePlay() {
 
 void StackManager::LoadGamePlayFromModeSelection() {
     for (int i = 0; i < 2; ++i) {
-        if (engine::GameObject* window = PopWindow()) {
-            engine::Destroy(window);
-        }
+        WindowStack.Pop(engine::EWindowPop::Destroy);
     }
     LoadGamePlay();
 }
@@ -167,7 +142,7 @@ void StackManager::RestartGamePlay() {
     }
     // Only the gameplay screen itself is taken down here; anything else on the stack stays.
     if (TopIs("GamePlay")) {
-        engine::Destroy(PopWindow());
+        WindowStack.Pop(engine::EWindowPop::Destroy);
     }
     Invoke("LoadGamePlay", 0.1f, [this] { LoadGamePlay(); });
 }

@@ -1,22 +1,26 @@
 #pragma once
-// StackManager: the window stack (newest on top; a window's name is its template's) and the back action.
+// StackManager: the puzzle's window stack and its back action. The stack itself (newest on top; a window's
+// name is its template's; the back key through the input lock) is an engine::WindowStack; what the back
+// key does, by the name of the top window, and how a window closes are the puzzle's rules, kept here.
 // Windows are templates at "Prefabs/UIScreens/" + name, opened on GameController's canvas.
 #include "blockpuzzle/Singleton.h"
 
+#include "engine/ui/WindowStack.h"
+
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-}
 
 namespace blockpuzzle {
 
 class StackManager : public Singleton<StackManager> {
 public:
     static constexpr const char* WINDOW_PATH = "Prefabs/UIScreens/";
-    std::vector<engine::Ref<engine::GameObject>> WindowStack;
+    /// The windows, newest on top; a back press that passes InputManager's lock runs OnBackButtonPressed.
+    engine::WindowStack WindowStack{StackDef()};
 
+    /// Routes the back key of the stack to OnBackButtonPressed.
+    StackManager();
+    /// Lets the stack read the back key.
     void Update() override;
 
     /// Opens the window `name` (nullptr when it has no template), pushed when doAddToStack.
@@ -41,8 +45,8 @@ public:
     std::vector<std::string> StackNames();
 
 private:
-    /// Drops entries whose window was destroyed behind the stack's back.
-    void Prune();
+    /// Windows on GameController's canvas; the back key locked by InputManager for LOCK_SECONDS.
+    static engine::WindowStackDef StackDef();
     bool TopIs(const char* name);
 };
 

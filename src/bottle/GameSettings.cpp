@@ -3,7 +3,7 @@
 namespace bottle {
 
 void GameSettings::Awake() {
-    instance_ = engine::Ref<GameSettings>(this);
+    instance_.Claim(*this);
 }
 
 } // namespace bottle

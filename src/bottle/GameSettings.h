@@ -2,7 +2,7 @@
 // GameSettings: the bottle scene's feature switches. The scene builder sets them on the component; a switch
 // the scene leaves alone is on.
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 
 namespace bottle {
 
@@ -30,7 +30,7 @@ public:
     bool vipModeEnabled = true;
 
 private:
-    static inline engine::Ref<GameSettings> instance_;
+    static inline engine::SceneInstance<GameSettings> instance_{engine::EInstancePolicy::LastWins};
 };
 
 } // namespace bottle

@@ -9,22 +9,15 @@
 
 namespace channel {
 
-engine::Ref<ADManager>& ADManager::instance() {
-    static engine::Ref<ADManager> ref;
-    return ref;
+engine::SceneInstance<ADManager>& ADManager::instance() {
+    static engine::SceneInstance<ADManager> slot(engine::EInstancePolicy::Persistent);
+    return slot;
 }
 
 ADManager& ADManager::Instance() {
-    if (ADManager* existing = instance().Get()) {
-        return *existing;
-    }
-    auto* object = engine::GameObject::Create(OBJECT_NAME);
-    // Kept across loads from the start: a hub button creates the bridge and loads a scene in the same frame,
-    // before the bridge's Start could mark it.
-    engine::DontDestroyOnLoad(object);
-    auto* bridge = object->AddComponent<ADManager>();
-    instance() = bridge;
-    return *bridge;
+    // Kept across loads from its creation: a hub button creates the bridge and loads a scene in the same
+    // frame, before the bridge's Start could mark it. Placed bridges never claim the place.
+    return instance().GetOrCreate(OBJECT_NAME);
 }
 
 ADManager* ADManager::PlaceInScene(engine::GameObject& object) {
@@ -36,7 +29,7 @@ ADManager* ADManager::PlaceInScene(engine::GameObject& object) {
 }
 
 void ADManager::Awake() {
-    RegisterMessage("RewardCallBack", [this](const std::string&) { RewardCallBack(); });
+    RegisterMessage(REWARD_METHOD, [this](const std::string&) { RewardCallBack(); });
 }
 
 bool ADManager::AnotherPlacedBridgeIsKept() const {
@@ -121,7 +114,7 @@ void ADManager::SetAction(std::function<void()> callback) {
 
 void ADManager::SetAction(const engine::Object* owner, std::function<void()> callback) {
     RewardCallBackScripts::Add(owner, std::move(callback));
-    ShowVideo("ShowVideo", OBJECT_NAME, "RewardCallBack");
+    ShowVideo("ShowVideo", OBJECT_NAME, REWARD_METHOD);
 }
 
 void ADManager::RewardCallBack() {

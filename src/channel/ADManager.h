@@ -2,7 +2,7 @@
 // ADManager: the channel bridge. Every game reaches the host through the one bridge that Instance returns;
 // the host answers a watched rewarded video with the message "RewardCallBack" to the object "ShowADManager".
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +16,8 @@ namespace channel {
 class ADManager : public engine::Component {
 public:
     static constexpr const char* OBJECT_NAME = "ShowADManager";
+    /// The message the host sends OBJECT_NAME when a rewarded video was watched.
+    static constexpr const char* REWARD_METHOD = "RewardCallBack";
 
     /// The bridge, created on first use on a new object "ShowADManager" that survives scene loads.
     static ADManager& Instance();
@@ -51,7 +53,7 @@ public:
     void Start() override;
 
 private:
-    static engine::Ref<ADManager>& instance();
+    static engine::SceneInstance<ADManager>& instance();
     bool AnotherPlacedBridgeIsKept() const;
     bool placed_ = false;
 };

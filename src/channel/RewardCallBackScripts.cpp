@@ -4,9 +4,18 @@
 
 namespace channel {
 
-engine::Event<>& RewardCallBackScripts::MyRewardCallBack() {
+namespace {
+
+// Shared by every bridge object and scene: a reward may arrive after the scene that asked for it is gone.
+engine::Event<>& Pending() {
     static engine::Event<> pending;
     return pending;
+}
+
+} // namespace
+
+engine::Sink<> RewardCallBackScripts::MyRewardCallBack() {
+    return Pending();
 }
 
 void RewardCallBackScripts::Add(const engine::Object* owner, std::function<void()> callback) {
@@ -18,21 +27,25 @@ void RewardCallBackScripts::Add(const engine::Object* owner, std::function<void(
         }
     };
     if (owner != nullptr) {
-        MyRewardCallBack().Subscribe(owner, std::move(guarded));
+        Pending().Subscribe(owner, std::move(guarded));
     } else {
-        MyRewardCallBack().Subscribe(std::move(guarded));
+        Pending().Subscribe(std::move(guarded));
     }
 }
 
 void RewardCallBackScripts::RunAndClear() {
     // Empty the shared list before running it: a callback that asks for another video adds to a fresh list.
     engine::Event<> batch;
-    batch.Swap(MyRewardCallBack());
+    batch.Swap(Pending());
     batch.Invoke();
 }
 
+void RewardCallBackScripts::Clear() {
+    Pending().Clear();
+}
+
 std::size_t RewardCallBackScripts::PendingCount() {
-    return MyRewardCallBack().SubscriberCount();
+    return Pending().SubscriberCount();
 }
 
 } // namespace channel

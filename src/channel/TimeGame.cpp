@@ -6,9 +6,9 @@
 
 namespace channel {
 
-engine::Ref<TimeGame>& TimeGame::instance() {
-    static engine::Ref<TimeGame> ref;
-    return ref;
+engine::SceneInstance<TimeGame>& TimeGame::instance() {
+    static engine::SceneInstance<TimeGame> slot(engine::EInstancePolicy::Persistent);
+    return slot;
 }
 
 TimeGame* TimeGame::Instance() {
@@ -16,12 +16,7 @@ TimeGame* TimeGame::Instance() {
 }
 
 void TimeGame::Awake() {
-    if (!instance()) {
-        instance() = this;
-    } else {
-        engine::Destroy(&gameObject());
-    }
-    engine::DontDestroyOnLoad(&gameObject());
+    instance().Claim(*this); // the hub builds a timer on every visit; the first one keeps running
 }
 
 void TimeGame::Start() {

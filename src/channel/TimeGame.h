@@ -1,7 +1,7 @@
 #pragma once
 // TimeGame: the persistent timer that makes the host call "Time" every TargetTime seconds.
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 
 namespace channel {
 
@@ -12,7 +12,7 @@ public:
     /// The game time at which the current period began.
     double time = 0;
 
-    /// The first TimeGame that woke; later ones destroy their own object.
+    /// The first TimeGame that woke, kept across scene loads; later ones destroy their own object.
     static TimeGame* Instance();
 
     void Awake() override;
@@ -21,7 +21,7 @@ public:
     void FixedUpdate() override;
 
 private:
-    static engine::Ref<TimeGame>& instance();
+    static engine::SceneInstance<TimeGame>& instance();
 };
 
 } // namespace channel

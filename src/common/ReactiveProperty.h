@@ -1,9 +1,11 @@
 #pragma once
 // ReactiveProperty<T>: a value with a stream of its changes. A new subscriber receives the current value at
-// once, then every change; setting an equal value (by operator==) notifies nobody.
+// once, then every change; setting an equal value (by operator==) notifies nobody. Subscribers follow the
+// rules of engine::Event (order, changes during a delivery, dead components skipped).
 #include "common/Observable.h"
-#include "common/ObserverList.h"
+#include "engine/core/Event.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -16,8 +18,7 @@ public:
 
     ReactiveProperty() : ReactiveProperty(T{}) {}
     explicit ReactiveProperty(T initial)
-        : value_(std::move(initial)), version_(std::make_shared<std::uint64_t>(0)),
-          observers_(std::make_shared<detail::ObserverList<T>>()) {}
+        : value_(std::move(initial)), version_(std::make_shared<std::uint64_t>(0)) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
 
@@ -34,24 +35,30 @@ public:
         value_ = std::move(value);
         const std::uint64_t version = ++*version_;
         const T sent = value_;
-        // The check holds the counter, not this property, in case a subscriber destroys the property.
-        observers_->Publish(sent, [counter = version_, version] { return *counter != version; });
+        observers_.Invoke(sent, version);
     }
 
     /// Adds a subscriber and calls it at once with the current value.
     Subscription Subscribe(Handler handler) override {
-        Subscription subscription = observers_->Add(handler);
+        // Each delivery carries its version; the check reads the shared counter, not this property, in case
+        // a subscriber destroys the property.
+        Subscription subscription(
+            observers_.Subscribe([counter = version_, handler](const T& value, std::uint64_t version) {
+                if (*counter == version) {
+                    handler(value);
+                }
+            }));
         const T current = value_;
         handler(current);
         return subscription;
     }
     /// Number of live subscribers.
-    std::size_t ObserverCount() const { return observers_->Count(); }
+    std::size_t ObserverCount() const { return observers_.SubscriberCount(); }
 
 private:
     T value_;
     std::shared_ptr<std::uint64_t> version_; // counts SetValue calls that changed the value
-    std::shared_ptr<detail::ObserverList<T>> observers_;
+    engine::Event<const T&, std::uint64_t> observers_;
 };
 
 } // namespace common

@@ -15,6 +15,7 @@
 // when exit throws (the exception then goes on to the caller and the machine stays in the old state).
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sink.h"
 
 #include <functional>
 #include <map>
@@ -82,7 +83,7 @@ public:
     bool HasState() const { return current_.has_value(); }
 
     /// Raised after every change with the state current at that moment.
-    engine::Event<TState>& Changed() { return changed_; }
+    engine::Sink<TState> Changed() { return changed_; }
 
 private:
     void Leave(TState state) {

@@ -1,11 +1,12 @@
 #pragma once
 // Subject<T>: a publish/subscribe stream. OnNext delivers a value at once to every current subscriber;
 // a later subscriber receives only later values. Subscribing, disposing and publishing from inside a
-// delivery are safe (see ObserverList for the rules).
+// delivery are safe, and a subscriber tied to a dead component is skipped (the rules of engine::Event).
 #include "common/Observable.h"
-#include "common/ObserverList.h"
+#include "engine/core/Event.h"
 
-#include <memory>
+#include <cstddef>
+#include <utility>
 
 namespace common {
 
@@ -13,23 +14,25 @@ template <class T> class Subject final : public Observable<T> {
 public:
     using typename Observable<T>::Handler;
 
-    Subject() : observers_(std::make_shared<detail::ObserverList<T>>()) {}
+    Subject() = default;
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
 
     /// Adds a subscriber that receives every value sent from now on.
-    Subscription Subscribe(Handler handler) override { return observers_->Add(std::move(handler)); }
+    Subscription Subscribe(Handler handler) override {
+        return Subscription(observers_.Subscribe(std::move(handler)));
+    }
     /// Sends value to every current, live subscriber, in subscription order.
-    void OnNext(const T& value) { observers_->Publish(value); }
+    void OnNext(const T& value) { observers_.Invoke(value); }
     /// True when at least one live subscriber would receive the next value.
-    bool HasObservers() const { return observers_->Count() > 0; }
+    bool HasObservers() const { return observers_.SubscriberCount() > 0; }
     /// Number of live subscribers.
-    std::size_t ObserverCount() const { return observers_->Count(); }
+    std::size_t ObserverCount() const { return observers_.SubscriberCount(); }
     /// Ends every subscription.
-    void Clear() { observers_->Clear(); }
+    void Clear() { observers_.Clear(); }
 
 private:
-    std::shared_ptr<detail::ObserverList<T>> observers_;
+    engine::Event<const T&> observers_;
 };
 
 } // namespace common

@@ -6,15 +6,11 @@
 namespace common {
 
 void Subscription::Dispose() {
-    if (auto slots = slots_.lock()) {
-        slots->Remove(id_);
-    }
-    slots_.reset();
+    connection_.Disconnect();
 }
 
 bool Subscription::IsActive() const {
-    auto slots = slots_.lock();
-    return slots && slots->IsLive(id_);
+    return connection_.Connected();
 }
 
 Subscription& Subscription::AddTo(const engine::Component* owner) {
@@ -22,9 +18,7 @@ Subscription& Subscription::AddTo(const engine::Component* owner) {
         Dispose();
         return *this;
     }
-    if (auto slots = slots_.lock()) {
-        slots->SetOwner(id_, owner->GetInstanceId());
-    }
+    connection_.SetOwner(*owner);
     return *this;
 }
 

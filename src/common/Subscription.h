@@ -2,10 +2,9 @@
 // Subscription: the handle a stream (Subject, ReactiveProperty) returns for one subscriber.
 // Dropping the handle does not end the subscription; Dispose does, and so does the death of the component
 // it was tied to with AddTo.
-#include "engine/core/Object.h"
+#include "engine/core/Event.h"
 
-#include <cstdint>
-#include <memory>
+#include <utility>
 
 namespace engine {
 class Component;
@@ -15,25 +14,12 @@ namespace common {
 
 class CompositeDisposable;
 
-namespace detail {
-/// The subscriber list of a stream, shared with its subscriptions so that a handle may outlive its stream.
-class ObserverSlots {
-public:
-    virtual ~ObserverSlots() = default;
-    virtual void Remove(std::uint64_t id) = 0;
-    virtual void SetOwner(std::uint64_t id, engine::ObjectId owner) = 0;
-    /// True while the subscriber is connected and its owner, if any, alive.
-    virtual bool IsLive(std::uint64_t id) const = 0;
-};
-} // namespace detail
-
 class Subscription {
 public:
     /// An empty handle: Dispose does nothing, IsActive is false.
     Subscription() = default;
-    /// A handle to subscriber id of slots (made by the streams).
-    Subscription(std::weak_ptr<detail::ObserverSlots> slots, std::uint64_t id)
-        : slots_(std::move(slots)), id_(id) {}
+    /// A handle to one subscriber of a stream's event (made by the streams).
+    explicit Subscription(engine::Connection connection) : connection_(std::move(connection)) {}
 
     /// Ends the subscription; does nothing when it already ended or the stream is gone.
     void Dispose();
@@ -47,8 +33,7 @@ public:
     Subscription& AddTo(CompositeDisposable& group);
 
 private:
-    std::weak_ptr<detail::ObserverSlots> slots_;
-    std::uint64_t id_ = 0;
+    engine::Connection connection_;
 };
 
 } // namespace common

@@ -20,9 +20,9 @@ class AnimDemoScene {
 public:
     /// The scene's name in the build list.
     static constexpr const char* NAME = "DemoAnim";
-    /// The synthesised sounds with a button, in button order.
-    static constexpr std::array<std::string_view, 6> SOUNDS{"ui_click",     "coin",         "merge_pop",
-                                                            "line_clear_2", "bomb_explode", "level_done"};
+    /// The synthesised sounds with a button, in button order (DemoSounds makes them).
+    static constexpr std::array<std::string_view, 6> SOUNDS{"demo_tick",  "demo_coin", "demo_pop",
+                                                            "demo_chime", "demo_boom", "demo_fanfare"};
     /// The scene builder registered in the build list.
     static void Build(engine::Scene& scene);
 };

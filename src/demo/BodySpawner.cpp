@@ -29,6 +29,15 @@ constexpr std::array<glm::vec4, 5> COLOURS{{{0.25f, 0.65f, 0.96f, 1.0f},
 
 } // namespace
 
+void BodySpawner::Awake() {
+    for (int i = 0; i < startBodies; ++i) {
+        const float x = engine::Random::Range(startRangeX.x, startRangeX.y);
+        const float y = startHeight + static_cast<float>(i) * startSpacing;
+        const float size = engine::Random::Range(startSize.x, startSize.y);
+        Spawn({x, y}, i % 2 == 0, size);
+    }
+}
+
 void BodySpawner::Update() {
     if (!engine::Input::GetPointerDown()) {
         return;

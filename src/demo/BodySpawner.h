@@ -1,7 +1,8 @@
 #pragma once
 // BodySpawner: the physics showcase's bodies. It drops a circle or a box (alternating) wherever the
 // player taps outside the UI, keeps the count in a label, and retires the oldest body once there are
-// MAX_BODIES so the box never overflows. Each spawn logs "[DemoPhysics] body N".
+// MAX_BODIES so the box never overflows. Each spawn logs "[DemoPhysics] body N". When it wakes it drops
+// startBodies bodies, alternating circles and boxes, one above the other from startHeight.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -31,7 +32,18 @@ public:
     float innerRight = 3.4f; ///< see innerLeft
     /// The lowest spawn height (above the floor).
     float minHeight = -6.0f;
+    /// Bodies dropped when the spawner wakes; 0 for none.
+    int startBodies = 0;
+    /// The range (min, max) the start bodies' x positions are drawn from.
+    glm::vec2 startRangeX{-2.9f, 2.9f};
+    /// Height of the first start body, and the step up to each next one.
+    float startHeight = 2.5f;
+    float startSpacing = 0.8f; ///< see startHeight
+    /// The range (min, max) the start bodies' sizes are drawn from.
+    glm::vec2 startSize{0.55f, 0.95f};
 
+    /// Drops the start bodies (its fields are set by then).
+    void Awake() override;
     /// Spawns at a tap.
     void Update() override;
     /// Adds a body with its centre at the world point (pulled inside the box); returns it.

@@ -1,8 +1,7 @@
 #include "demo/DemoChrome.h"
 
+#include "demo/BackToHub.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FitInParent.h"
@@ -65,10 +64,7 @@ void DemoChrome::MakeHeader(engine::Transform& root, const std::string& title, c
     // Every showcase has one way back: the scene at build index 0.
     engine::Button* hub = UIBuilder::MakeButton(content, "btn-hub", {0.0f, 0.5f}, {140, 0}, {200, 110},
                                                 "大厅 Hub", Accent(), Ink(), 38, 55);
-    hub->onClick.Subscribe(hub, [] {
-        engine::Log::Info("[DemoChrome] back to hub");
-        engine::SceneManager::LoadScene(0);
-    });
+    hub->gameObject().AddComponent<BackToHub>();
 }
 
 } // namespace demo

@@ -5,13 +5,16 @@
 #include "support/TestWorld.h"
 
 #include "blockpuzzle/Block.h"
+#include "blockpuzzle/BlockPuzzleComponents.h"
 #include "blockpuzzle/BlockShapeSpawner.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/GamePlayUI.h"
 #include "blockpuzzle/InGameHelp.h"
 #include "blockpuzzle/InputManager.h"
+#include "blockpuzzle/PuzzResets.h"
 #include "blockpuzzle/PuzzScene.h"
+#include "blockpuzzle/PuzzSounds.h"
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/ScoreRules.h"
 #include "blockpuzzle/ShapeInfo.h"
@@ -43,11 +46,15 @@ using blockpuzzle::GameMode;
 class PuzzWorld : public testing_support::TestWorld {
 protected:
     void SetUp() override {
+        blockpuzzle::PuzzResets::Register();
+        blockpuzzle::PuzzSounds::Register();
+        blockpuzzle::RegisterBlockPuzzleComponents();
         TestWorld::SetUp();
-        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-        engine::Input::Reset();
-        engine::UISystem::Install();
-        blockpuzzle::InputManager::EnableTouch();
+        BootPuzzle();
+    }
+
+    /// Loads the puzzle behind its hub and runs its first frame.
+    void BootPuzzle() {
         if (skipHelp) {
             MarkHelpSeen();
         }
@@ -56,11 +63,6 @@ protected:
                        {"puzz", blockpuzzle::PuzzScene::Build}},
                       2);
         Step();
-    }
-    void TearDown() override {
-        blockpuzzle::InputManager::EnableTouch();
-        engine::Renderer::SetHeadlessScreenSize({540, 960});
-        TestWorld::TearDown();
     }
 
     static void MarkHelpSeen() {

@@ -1,6 +1,9 @@
 #pragma once
-// GameDataWorld: a TestWorld whose player record starts unread, so each case decides what the store holds
-// before the first GameData::Instance(); plus helpers to read and write the stored save text.
+// GameDataWorld: a TestWorld whose player record starts unread (the engine reset forgets it), so each case
+// decides what the store holds before the first GameData::Instance(); plus helpers to read and write the
+// stored save text.
+#include "bottle/BottleResets.h"
+#include "bottle/BottleSounds.h"
 #include "bottle/GameData.h"
 #include "engine/data/PlayerPrefs.h"
 #include "support/TestWorld.h"
@@ -14,12 +17,9 @@ namespace bottle_tests {
 class GameDataWorld : public testing_support::TestWorld {
 protected:
     void SetUp() override {
+        bottle::BottleResets::Register();
+        bottle::BottleSounds::Register();
         TestWorld::SetUp();
-        bottle::GameData::ResetInstance();
-    }
-    void TearDown() override {
-        bottle::GameData::ResetInstance();
-        TestWorld::TearDown();
     }
 
     /// The text stored under the save key ("" when none).

@@ -1,4 +1,5 @@
 #include "channel/ADManager.h"
+#include "channel/ChannelResets.h"
 #include "channel/RewardCallBackScripts.h"
 #include "channel/TimeGame.h"
 
@@ -19,13 +20,9 @@ namespace {
 class ChannelBridge : public testing_support::TestWorld {
 protected:
     void SetUp() override {
+        channel::ChannelResets::Register();
         TestWorld::SetUp();
-        RewardCallBackScripts::MyRewardCallBack().Clear();
         LoadBuildList({{"A", [](engine::Scene&) {}}, {"B", [](engine::Scene&) {}}});
-    }
-    void TearDown() override {
-        RewardCallBackScripts::MyRewardCallBack().Clear();
-        TestWorld::TearDown();
     }
     void Reward() {
         engine::SendMessage("ShowADManager", "RewardCallBack", "");
@@ -57,7 +54,7 @@ TEST_F(ChannelBridge, RewardRunsEveryPendingCallbackOnce) {
             }
         }
         EXPECT_EQ(ran, c.ran);
-        RewardCallBackScripts::MyRewardCallBack().Clear();
+        RewardCallBackScripts::Clear();
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
-// DemoWorld: boots one showcase scene headless behind a stand-in hub at build index 0, with the UI and
-// event systems installed, and taps objects through the input queue at their screen centres.
+// DemoWorld: boots one showcase scene headless behind a stand-in hub at build index 0 (the engine set-up of
+// TestWorld installs the UI and event systems), and taps objects through the input queue at their screen
+// centres.
 #include "support/TestWorld.h"
+
+#include "demo/DemoComponents.h"
+#include "demo/DemoSounds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,20 +24,10 @@ namespace demo_testing {
 
 class DemoWorld : public testing_support::TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-        engine::Input::Reset();
-        engine::UISystem::Install();
-        engine::EventSystem::Reset();
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-    }
-
     /// Loads the showcase at build index 1 (index 0 is an empty "Hub") and runs its first frame.
     void Boot(std::function<void(engine::Scene&)> build, const std::string& name) {
+        demo::DemoSounds::Register();
+        demo::RegisterDemoComponents();
         LoadBuildList({{"Hub", [](engine::Scene&) {}}, {name, std::move(build)}}, 1);
         Step();
     }

@@ -3,6 +3,7 @@
 #include "demo/BodySpawner.h"
 #include "demo/DemoWorld.h"
 
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,22 @@ protected:
         return glm::vec2(engine::Camera::main()->WorldToScreenPoint({world, 0.0f}));
     }
 };
+
+TEST_F(PhysicsDemoSceneTest, TheTemplatesBoxHasThePublishedBounds) {
+    // The box is data: its colliders' faces are what the scene's constants promise.
+    StepSeconds(0.1);              // the fixtures are made at the first physics step
+    constexpr float SKIN = 0.011f; // Box2D's bounds include its polygon skin (0.01)
+    const auto bounds = [](const char* name) {
+        return engine::GameObject::Find(name)->GetComponent<engine::BoxCollider2D>()->bounds();
+    };
+    EXPECT_NEAR(bounds("Floor").max.y, PhysicsDemoScene::FLOOR_TOP, SKIN);
+    EXPECT_NEAR(bounds("WallLeft").max.x, PhysicsDemoScene::INNER_LEFT, SKIN);
+    EXPECT_NEAR(bounds("WallRight").min.x, PhysicsDemoScene::INNER_RIGHT, SKIN);
+    EXPECT_NEAR(bounds("WallLeft").max.y, PhysicsDemoScene::WALL_TOP, SKIN);
+    EXPECT_EQ(Spawner().camera.Get(), engine::Camera::main());
+    EXPECT_EQ(Spawner().spawned(), PhysicsDemoScene::START_BODIES);
+    EXPECT_TRUE(ErrorLines().empty()) << testing::PrintToString(ErrorLines());
+}
 
 TEST_F(PhysicsDemoSceneTest, TheBodiesComeToRestInsideTheBox) {
     StepSeconds(8.0);

@@ -1,5 +1,6 @@
-// Fuzzes the prefab loader: any text is read, and whatever reads cleanly is instantiated and destroyed.
-// Neither may crash, trip a sanitizer or leak.
+// Fuzzes the prefab loader: any text is read, and whatever reads cleanly is instantiated, written back and
+// destroyed. None of it may crash, trip a sanitizer or leak. The engine's components are registered beside
+// the probe components, so every field codec is reached.
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/PrefabTestComponents.h"
+#include "engine/runtime/EngineComponents.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +19,7 @@ namespace {
 bool Init() {
     engine::Log::SetStderrEnabled(false);
     engine::Layers::Reset();
+    engine::RegisterEngineComponents();
     prefab_test::RegisterTestComponents();
     engine::SceneManager::SetBuildList({{"Fuzz", [](engine::Scene&) {}}});
     engine::SceneManager::LoadSceneNow(0);
@@ -32,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.prefab) {
         std::string error;
         if (engine::GameObject* root = read.prefab->Instantiate(nullptr, error)) {
+            (void)engine::Prefab::WriteText(*root);
             engine::Destroy(root);
         }
         engine::PlayerLoop::RunFrame(0.02f); // frees the destroyed objects

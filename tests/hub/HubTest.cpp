@@ -1,8 +1,11 @@
 #include "channel/ADManager.h"
+#include "channel/ChannelResets.h"
 #include "channel/RewardCallBackScripts.h"
 #include "hub/BGManager.h"
 #include "hub/EmailManager.h"
+#include "hub/HubComponents.h"
 #include "hub/HubScene.h"
+#include "hub/HubSounds.h"
 #include "hub/Loading.h"
 #include "hub/LodingScene.h"
 #include "hub/MoreGameManager.h"
@@ -32,11 +35,10 @@ using engine::GameObject;
 class HubTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
+        channel::ChannelResets::Register();
+        hub::HubSounds::Register();
+        hub::RegisterHubComponents();
         TestWorld::SetUp();
-        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-        engine::Input::Reset();
-        engine::UISystem::Install();
-        channel::RewardCallBackScripts::MyRewardCallBack().Clear();
         std::vector<engine::SceneEntry> list{{"Hub", hub::HubScene::Build}};
         for (const char* name : {"Skyhop", "puzz", "GameScene", "PhysicsLevels"}) {
             list.push_back({name, [this, name](engine::Scene&) {
@@ -46,10 +48,6 @@ protected:
         }
         LoadBuildList(std::move(list), 0);
         Step();
-    }
-    void TearDown() override {
-        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-        TestWorld::TearDown();
     }
     void Click(const std::string& name) {
         GameObject* object = GameObject::Find(name);
@@ -124,7 +122,6 @@ class ChannelEntries : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::UISystem::Install();
         LoadScene([](engine::Scene&) {});
     }
     GameObject* MakeButton(const std::string& name) {

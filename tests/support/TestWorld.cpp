@@ -1,23 +1,19 @@
 #include "support/TestWorld.h"
 
-#include "engine/core/Layers.h"
 #include "engine/core/PlayerLoop.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/data/PlayerPrefs.h"
+#include "engine/runtime/Engine.h"
 
 #include <cmath>
 
 namespace testing_support {
 
 void TestWorld::SetUp() {
-    engine::PlayerLoop::Reset();
-    engine::Layers::Reset();
-    engine::Random::InitState(seed);
-    engine::PlayerPrefs::OpenInMemory();
+    auto def = engine::DefaultEngineDef();
+    def.seed = seed;
     auto host = std::make_unique<engine::ScriptedHost>();
     host_ = host.get();
-    engine::HostBridge::Install(std::move(host));
+    def.host = std::move(host);
+    engine::Engine::Start(std::move(def));
     logs_.clear();
     engine::Log::SetStderrEnabled(false);
     sink_ = std::make_unique<engine::ScopedLogSink>([this](engine::ELogLevel level, std::string_view text) {
@@ -26,13 +22,15 @@ void TestWorld::SetUp() {
 }
 
 void TestWorld::TearDown() {
-    engine::PlayerLoop::Shutdown();
-    engine::PlayerLoop::Reset();
+    engine::Engine::Quit();
+    engine::Engine::Stop();
     sink_.reset();
     engine::Log::SetStderrEnabled(true);
-    engine::HostBridge::Install(nullptr);
-    engine::PlayerPrefs::Close();
-    engine::Time::SetTimeScale(1.0f);
+    host_ = nullptr;
+}
+
+void TestWorld::ResetEngine() {
+    engine::Engine::Reset();
 }
 
 void TestWorld::LoadScene(std::function<void(engine::Scene&)> build, const std::string& name) {

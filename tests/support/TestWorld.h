@@ -1,6 +1,8 @@
 #pragma once
 // TestWorld: boots scenes headless with a fixed dt, a seed, a scripted host, an in-memory prefs store
 // and a captured log. Tests step frames or seconds and assert on state, log lines, host calls and prefs.
+// The engine is set up by Engine::Start (every subsystem installed, every registered static reset) and
+// put back by Engine::Stop; a game's fixture registers its game's statics before calling SetUp.
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/ScriptedHost.h"
@@ -33,6 +35,9 @@ public:
     void LoadScene(std::function<void(engine::Scene&)> build, const std::string& name = "Test");
     /// Replaces the build list and loads the scene at index `first` at once.
     void LoadBuildList(std::vector<engine::SceneEntry> entries, int first = 0);
+
+    /// The engine set-up's reset, as the next test's SetUp runs it: no scene, every static at its start.
+    static void ResetEngine();
 
     /// Runs frames of the fixed dt.
     void Step(int frames = 1);

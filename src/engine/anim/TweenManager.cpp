@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 
 #include <exception>
@@ -50,7 +51,7 @@ void Guarded(Tween& tween, const char* what, const std::function<void()>& fn) {
 
 void TweenManager::Install() {
     PlayerLoop::AddSystem(EPlayerLoopPhase::Tweens, "Tweens", [] { Step(); });
-    PlayerLoop::AddResetHook("Tweens", [] { Clear(); });
+    ResetRegistry::Add("Tweens", [] { Clear(); });
     auto& s = TweenManagerStatics();
     if (!s.hookInstalled) {
         s.hookInstalled = true;

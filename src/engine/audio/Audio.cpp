@@ -127,6 +127,11 @@ int Audio::channelCount() {
     return AudioStatics().channels;
 }
 
+DeviceFormat Audio::Format() {
+    const auto& s = AudioStatics();
+    return {s.open, s.generation, s.frequency, s.format, s.channels};
+}
+
 int Audio::FindFreeChannel() {
     if (!AudioStatics().open) {
         return -1;

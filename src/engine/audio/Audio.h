@@ -14,6 +14,15 @@ struct Mix_Chunk;
 
 namespace engine {
 
+/// The open device's output, which mixer data is converted for.
+struct DeviceFormat {
+    bool open = false;              // false: no device, nothing is converted
+    int generation = 0;             // Audio::deviceGeneration of that device
+    int frequency = 0;              // Hz
+    std::uint16_t sampleFormat = 0; // SDL audio format
+    int channels = 0;               // output channels
+};
+
 class Audio {
 public:
     /// Mixer channels: the most sounds heard at once. A voice that finds none plays silently on its clock.
@@ -40,6 +49,8 @@ public:
     static std::uint16_t sampleFormat();
     /// The device's output channels (2 for stereo).
     static int channelCount();
+    /// All of the above at once, for work handed to another thread.
+    static DeviceFormat Format();
 
     /// A free mixer channel (not playing, not fading out), or -1 when all are busy or no device is open.
     static int FindFreeChannel();

@@ -89,11 +89,20 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
 }
 
 std::shared_ptr<const MixerData> AudioClip::MixerDataAt(float pitch) const {
-    if (!Audio::IsOpen() || samples_.empty()) {
+    return MixerDataFor(pitch, Audio::Format(), true);
+}
+
+void AudioClip::PrepareMixerData(const DeviceFormat& device) const {
+    MixerDataFor(1.0f, device, false);
+}
+
+std::shared_ptr<const MixerData> AudioClip::MixerDataFor(float pitch, const DeviceFormat& device,
+                                                         bool report) const {
+    if (!device.open || samples_.empty()) {
         return nullptr;
     }
     const int key = std::clamp(static_cast<int>(std::lround(pitch * 100.0f)), 10, 400);
-    const int generation = Audio::deviceGeneration();
+    const int generation = device.generation;
     auto it = mixerCache_.find(key);
     if (it != mixerCache_.end() && it->second->generation == generation) {
         return it->second;
@@ -108,9 +117,11 @@ std::shared_ptr<const MixerData> AudioClip::MixerDataAt(float pitch) const {
     auto data = std::make_shared<MixerData>();
     data->generation = generation;
     data->bytes = Convert(samples_.data(), samples_.size() * sizeof(float), AUDIO_F32SYS, channels_, fromRate,
-                          Audio::sampleFormat(), Audio::channelCount(), Audio::frequency());
+                          device.sampleFormat, device.channels, device.frequency);
     if (data->bytes.empty()) {
-        Log::Warning("Audio: can't convert clip '{}': {}", name_, SDL_GetError());
+        if (report) {
+            Log::Warning("Audio: can't convert clip '{}': {}", name_, SDL_GetError());
+        }
         return nullptr;
     }
     mixerCache_[key] = data;

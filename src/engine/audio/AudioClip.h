@@ -1,6 +1,8 @@
 #pragma once
 // AudioClip: a named piece of sound as float PCM (interleaved, 1 or 2 channels), plus the mixer data
 // made from it for the open device. Clips are assets shared by every source that plays them.
+#include "engine/audio/Audio.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,7 +26,7 @@ public:
     /// Returns nullptr and logs a warning when the file can't be read.
     static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& path, std::string name);
 
-    /// The name games find it by ("level_done").
+    /// The name games find it by ("door_knock").
     const std::string& name() const { return name_; }
     /// Interleaved samples in [-1, 1].
     const std::vector<float>& samples() const { return samples_; }
@@ -40,8 +42,14 @@ public:
     /// The mixer data at a pitch (pitch 2 plays twice as fast and an octave up), or nullptr when no
     /// device is open. Made on first use per device and pitch, then cached; pitches are rounded to 1/100.
     std::shared_ptr<const MixerData> MixerDataAt(float pitch) const;
+    /// Makes the mixer data at pitch 1 for that device ahead of the first play, so the play costs
+    /// nothing. May run on a worker thread while no other thread holds the clip; logs nothing (a failed
+    /// conversion is retried, and reported, by the first play).
+    void PrepareMixerData(const DeviceFormat& device) const;
 
 private:
+    std::shared_ptr<const MixerData> MixerDataFor(float pitch, const DeviceFormat& device, bool report) const;
+
     std::string name_;
     std::vector<float> samples_;
     int sampleRate_;

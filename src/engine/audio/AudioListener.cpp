@@ -1,6 +1,6 @@
 #include "engine/audio/AudioListener.h"
 
-#include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -8,8 +8,9 @@
 namespace engine {
 
 namespace {
-Ref<AudioListener>& CurrentRef() {
-    static Ref<AudioListener> current;
+// The listener enabled last hears; disabling it leaves no listener until another is enabled.
+SceneInstance<AudioListener>& CurrentListener() {
+    static SceneInstance<AudioListener> current(EInstancePolicy::LastWins);
     return current;
 }
 // A sound straight to one side still reaches the other ear a little, as in a room.
@@ -17,17 +18,15 @@ constexpr float MAX_PAN = 0.8f;
 } // namespace
 
 void AudioListener::OnEnable() {
-    CurrentRef() = this;
+    CurrentListener().Claim(*this);
 }
 
 void AudioListener::OnDisable() {
-    if (CurrentRef().Get() == this) {
-        CurrentRef().Reset();
-    }
+    CurrentListener().Release(*this);
 }
 
 AudioListener* AudioListener::Current() {
-    return CurrentRef().Get();
+    return CurrentListener().Get();
 }
 
 SpatialMix AudioListener::MixAt(const glm::vec3& position, float minDistance, float maxDistance) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 struct SoundGroup {
-    /// The name games play it by ("bottle_jump").
+    /// The name games play it by ("door_knock").
     std::string name;
     /// The candidates; one is drawn per play (uniformly). A group without clips plays nothing.
     std::vector<std::shared_ptr<const AudioClip>> clips;

@@ -2,10 +2,11 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/SynthesisedSounds.h"
+#include "engine/audio/SoundRecipeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace engine {
 
 namespace {
 struct ManagerState {
-    Ref<SoundGroupManager> instance;
+    // The manager of the scene loaded last; an older one still alive plays on but is not the Instance.
+    SceneInstance<SoundGroupManager> instance{EInstancePolicy::LastWins};
     bool muted = false;
 };
 ManagerState& SoundGroupManagerStatics() {
@@ -34,13 +36,11 @@ SoundGroupManager* SoundGroupManager::Instance() {
 }
 
 void SoundGroupManager::Awake() {
-    SoundGroupManagerStatics().instance = this;
+    SoundGroupManagerStatics().instance.Claim(*this);
 }
 
 void SoundGroupManager::OnDestroy() {
-    if (SoundGroupManagerStatics().instance.Get() == this) {
-        SoundGroupManagerStatics().instance.Reset();
-    }
+    SoundGroupManagerStatics().instance.Release(*this);
 }
 
 void SoundGroupManager::AddGroup(SoundGroup group) {
@@ -59,7 +59,7 @@ const SoundGroup* SoundGroupManager::FindGroup(std::string_view name) {
     SoundGroup group;
     group.name = std::string(name);
     group.clips.push_back(std::move(clip));
-    const SoundRecipe* recipe = SynthesisedSounds::Find(name);
+    const SoundRecipe* recipe = SoundRecipeRegistry::Find(name);
     group.loop = recipe != nullptr && recipe->loop;
     return &groups_.emplace(group.name, std::move(group)).first->second;
 }

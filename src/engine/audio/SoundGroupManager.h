@@ -4,7 +4,7 @@
 // switch is process-wide and outlives scenes, because the game's sound setting does.
 //
 // A name without a registered group falls back to the clip library: the group of that one clip (a file
-// under assets/sounds/ or the built-in sound), looping when the built-in sound is a loop.
+// under assets/sounds/ or a registered recipe), looping when the recipe of that name is a loop.
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/core/Component.h"

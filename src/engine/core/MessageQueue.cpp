@@ -60,7 +60,7 @@ void MessageQueue::DeliverPending() {
     }
 }
 
-Event<const HostMessage&>& MessageQueue::Delivered() {
+Sink<const HostMessage&> MessageQueue::Delivered() {
     return MessageQueueStatics().delivered;
 }
 

@@ -2,6 +2,7 @@
 // MessageQueue: messages from the host to named objects. Posting is thread-safe (the host calls from its
 // own thread); delivery happens on the main thread at the start of the next frame.
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ public:
     /// An unknown object or method is logged as a warning and the message is dropped.
     static void DeliverPending();
     /// Raised on the main thread for each message as it is delivered (the trace writer listens).
-    static Event<const HostMessage&>& Delivered();
+    static Sink<const HostMessage&> Delivered();
     static std::size_t PendingCount();
     static void Clear();
 };

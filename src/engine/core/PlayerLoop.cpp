@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/ObjectLifecycle.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -29,7 +30,6 @@ struct LoopState {
     std::vector<Component*> behaviours;
     std::vector<ObjectId> startQueue;
     std::array<std::vector<System>, 6> systems;
-    std::vector<System> resetHooks;
     double fixedAccumulator = 0;
     bool needsCompaction = false;
 };
@@ -232,21 +232,7 @@ void PlayerLoop::Reset() {
     Compact();
     Time::Reset();
     Application::ClearQuitRequest();
-    const auto hooks = s.resetHooks;
-    for (const auto& hook : hooks) {
-        hook.fn();
-    }
-}
-
-void PlayerLoop::AddResetHook(std::string name, std::function<void()> hook) {
-    auto& hooks = PlayerLoopStatics().resetHooks;
-    for (auto& existing : hooks) {
-        if (existing.name == name) {
-            existing.fn = std::move(hook);
-            return;
-        }
-    }
-    hooks.push_back({std::move(name), std::move(hook)});
+    ResetRegistry::RunAll();
 }
 
 std::size_t PlayerLoop::BehaviourCount() {

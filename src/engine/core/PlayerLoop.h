@@ -28,12 +28,9 @@ public:
     /// Sends OnApplicationQuit to every live component, then unloads every scene.
     static void Shutdown();
     /// Returns the engine to its start state: no scenes, objects, coroutines, delayed calls or messages,
-    /// time at 0. Systems stay installed.
+    /// time at 0, then runs every ResetRegistry hook (subsystems and games forget their own state there:
+    /// tweens, pointer presses, a game's mode...). Systems stay installed.
     static void Reset();
-
-    /// Adds a function Reset calls after the scenes are gone (subsystems forget their own state there:
-    /// tweens, pointer presses...). A name already present is replaced.
-    static void AddResetHook(std::string name, std::function<void()> hook);
 
     /// Components that receive Update (awoken and not yet freed).
     static std::size_t BehaviourCount();

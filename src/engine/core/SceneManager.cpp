@@ -128,7 +128,7 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
     return scenes;
 }
 
-Event<Scene&>& SceneManager::SceneLoaded() {
+Sink<Scene&> SceneManager::SceneLoaded() {
     return SceneManagerStatics().loaded;
 }
 

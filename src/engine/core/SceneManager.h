@@ -1,6 +1,7 @@
 #pragma once
 // SceneManager: the build list and single-mode scene loads, applied at the end of the frame.
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 
 #include <functional>
 #include <string>
@@ -44,7 +45,7 @@ public:
     static std::vector<Scene*> LoadedScenes();
 
     /// Raised after a scene was built and its objects awoken.
-    static Event<Scene&>& SceneLoaded();
+    static Sink<Scene&> SceneLoaded();
 
     /// Loop-side: applies a pending load.
     static void ProcessPendingLoad();

@@ -83,6 +83,8 @@ protected:
     virtual void OnParentChanged(bool /*worldPositionStays*/) {}
     /// Called after any local value changed.
     virtual void OnLocalChanged() {}
+    /// Called after this transform moved among its siblings (UI draws and lays out in sibling order).
+    virtual void OnSiblingIndexChanged() {}
     void MarkChanged();
 
 private:

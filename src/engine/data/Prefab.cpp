@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -51,7 +52,8 @@ int ReadLayer(const PrefabValue& value) {
     return layer;
 }
 
-/// Reads the "fields" of a component or transform entry into appliers, in file order.
+/// Reads the "fields" of a component or transform entry into appliers, in the order of the type's table
+/// (whatever order the file lists them in), so a setter that changes another field always runs first.
 void ReadFields(const PrefabValue& entry, Prefab::ComponentEntry& out, const std::string& owner) {
     if (!entry.HasMember("fields")) {
         return;
@@ -59,12 +61,22 @@ void ReadFields(const PrefabValue& entry, Prefab::ComponentEntry& out, const std
     const std::string& typeName = out.type->name;
     const PrefabValue fields = entry.Member("fields", "fields of " + typeName + " on " + owner);
     RequireObject(fields);
+    std::vector<std::pair<std::size_t, PrefabApplier>> read;
     for (const auto& [key, unused] : fields.json().items()) {
-        const PrefabFieldReader* reader = out.type->Field(key);
-        if (reader == nullptr) {
-            throw PrefabError(fields.MemberLine(key), fmt::format("{} has no field '{}'", typeName, key));
+        const PrefabFieldEntry* field = out.type->Field(key);
+        if (field == nullptr) {
+            throw PrefabError(fields.MemberLine(key),
+                              out.type->fields.empty()
+                                  ? fmt::format("{} has no field '{}' (it has no fields)", typeName, key)
+                                  : fmt::format("{} has no field '{}' (its fields: {})", typeName, key,
+                                                out.type->FieldList()));
         }
-        out.fields.push_back((*reader)(fields.Member(key, fmt::format("field '{}' of {}", key, typeName))));
+        read.emplace_back(static_cast<std::size_t>(field - out.type->fields.data()),
+                          field->reader(fields.Member(key, fmt::format("field '{}' of {}", key, typeName))));
+    }
+    std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [index, apply] : read) {
+        out.fields.push_back(std::move(apply));
     }
 }
 
@@ -74,8 +86,11 @@ std::shared_ptr<const ComponentType> ReadType(const PrefabValue& entry, bool tra
     const std::string typeName = typeValue.AsString();
     auto type = ComponentRegistry::Find(typeName);
     if (!type) {
-        typeValue.Fail(
-            fmt::format("names an unknown {} type '{}'", transform ? "transform" : "component", typeName));
+        const std::string closest = ComponentRegistry::Closest(typeName);
+        typeValue.Fail(fmt::format("names an unknown {} type '{}'{}", transform ? "transform" : "component",
+                                   typeName,
+                                   closest.empty() ? "; register it with ComponentRegistry first"
+                                                   : fmt::format("; did you mean '{}'?", closest)));
     }
     if (transform && !type->create) {
         typeValue.Fail(fmt::format("names '{}', which is a component, not a transform type", typeName));
@@ -194,12 +209,13 @@ struct PendingFields {
     const Prefab::ComponentEntry* entry;
 };
 
+/// Builds a node and its subtree; a top node joins roots at once, so that a failure destroys it.
 GameObject* BuildNode(const Prefab::Node& node, Transform* parent, BuiltLinks& links,
-                      std::vector<PendingFields>& pending, GameObject*& root) {
+                      std::vector<PendingFields>& pending, std::vector<GameObject*>* roots) {
     GameObject* object = node.transform.type ? node.transform.type->create(node.name, parent)
                                              : GameObject::Create(node.name, parent);
-    if (root == nullptr) {
-        root = object; // from here on a failure destroys the whole instance
+    if (roots != nullptr) {
+        roots->push_back(object);
     }
     links.objects.emplace(node.path, object);
     object->SetTag(node.tag);
@@ -216,7 +232,7 @@ GameObject* BuildNode(const Prefab::Node& node, Transform* parent, BuiltLinks& l
         pending.push_back({component, &entry});
     }
     for (const auto& child : node.children) {
-        BuildNode(child, &object->transform(), links, pending, root);
+        BuildNode(child, &object->transform(), links, pending, nullptr);
     }
     object->SetActive(node.active);
     return object;
@@ -249,27 +265,156 @@ Prefab::ReadResult Prefab::Read(std::string_view text, std::string file) {
 }
 
 GameObject* Prefab::Instantiate(Transform* parent, std::string& error) const {
+    std::vector<GameObject*> roots = Build(parent, false, error);
+    return roots.empty() ? nullptr : roots.front();
+}
+
+std::vector<GameObject*> Prefab::InstantiateChildren(Transform* parent, std::string& error) const {
+    const bool placed = root_.position != glm::vec3(0.0f) || root_.rotation != glm::vec3(0.0f) ||
+                        root_.scale != glm::vec3(1.0f) || root_.transform.type;
+    if (!root_.components.empty() || placed || root_.tag != "Untagged" || root_.layer != 0 || !root_.active) {
+        error = fmt::format(
+            "{}: the root '{}' of a prefab built by its children alone may hold only its name and "
+            "children; move its components and settings to a child",
+            file_, root_.name);
+        return {};
+    }
+    return Build(parent, true, error);
+}
+
+std::vector<GameObject*> Prefab::Build(Transform* parent, bool childrenOnly, std::string& error) const {
     BuildScope scope; // Awake waits for the fields, and never runs for an instance that failed
-    GameObject* root = nullptr;
+    std::vector<GameObject*> roots;
     try {
         BuiltLinks links;
         std::vector<PendingFields> pending;
-        BuildNode(root_, parent, links, pending, root);
+        if (childrenOnly) {
+            for (const auto& child : root_.children) {
+                BuildNode(child, parent, links, pending, &roots);
+            }
+        } else {
+            BuildNode(root_, parent, links, pending, &roots);
+        }
         for (const auto& p : pending) {
             for (const auto& apply : p.entry->fields) {
                 apply(*p.component, links);
             }
         }
-        return root;
+        return roots;
     } catch (const PrefabError& e) {
         error = fmt::format("{}:{}: {}", file_, e.line(), e.problem());
     } catch (const std::exception& e) {
         error = fmt::format("{}: building '{}' failed: {}", file_, root_.name, e.what());
     }
-    if (root != nullptr) {
+    for (GameObject* root : roots) {
         Destroy(root);
     }
-    return nullptr;
+    return {};
+}
+
+// ---- writing -------------------------------------------------------------------------------------------
+
+namespace {
+
+class WrittenPaths final : public PrefabWriteLinks {
+public:
+    std::optional<std::string> PathOf(const GameObject& object) const override {
+        auto it = paths.find(&object);
+        return it == paths.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    /// Records the paths a reader would resolve: of two siblings with one name, the first keeps the path.
+    void Collect(const GameObject& object, const std::string& path, std::unordered_set<std::string>& taken) {
+        if (taken.insert(path).second) {
+            paths.emplace(&object, path);
+        }
+        const Transform& t = object.transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            const GameObject& child = t.GetChild(i)->gameObject();
+            Collect(child, path.empty() ? child.name() : path + "/" + child.name(), taken);
+        }
+    }
+    std::unordered_map<const GameObject*, std::string> paths;
+};
+
+nlohmann::ordered_json WriteVec3(const glm::vec3& v) {
+    return nlohmann::ordered_json::array(
+        {PrefabField::WriteFloat(v.x), PrefabField::WriteFloat(v.y), PrefabField::WriteFloat(v.z)});
+}
+
+/// The fields of a component with writers, in table order.
+nlohmann::ordered_json WriteFields(const ComponentType& type, const Component& component,
+                                   const PrefabWriteLinks& links) {
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (const auto& field : type.fields) {
+        if (field.writer) {
+            fields[field.name] = field.writer(component, links);
+        }
+    }
+    return fields;
+}
+
+nlohmann::ordered_json WriteObject(const GameObject& object, const PrefabWriteLinks& links) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    out["name"] = object.name();
+    if (object.tag() != "Untagged") {
+        out["tag"] = object.tag();
+    }
+    if (object.layer() != 0) {
+        const std::string layerName = Layers::LayerToName(object.layer());
+        out["layer"] =
+            layerName.empty() ? nlohmann::ordered_json(object.layer()) : nlohmann::ordered_json(layerName);
+    }
+    if (!object.activeSelf()) {
+        out["active"] = false;
+    }
+    const Transform& t = object.transform();
+    nlohmann::ordered_json transform = nlohmann::ordered_json::object();
+    transform["position"] = WriteVec3(t.localPosition());
+    transform["rotation"] = WriteVec3(t.localEulerAngles());
+    transform["scale"] = WriteVec3(t.localScale());
+    if (auto type = ComponentRegistry::FindByType(typeid(t)); type && type->create) {
+        transform["type"] = type->name;
+        transform["fields"] = WriteFields(*type, t, links);
+    }
+    out["transform"] = std::move(transform);
+    nlohmann::ordered_json components = nlohmann::ordered_json::array();
+    for (const auto& component : object.components()) {
+        auto type = ComponentRegistry::FindByType(typeid(*component));
+        if (!type || !type->add) {
+            continue; // the transform, and components only code makes
+        }
+        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+        entry["type"] = type->name;
+        if (!component->enabled()) {
+            entry["enabled"] = false;
+        }
+        entry["fields"] = WriteFields(*type, *component, links);
+        components.push_back(std::move(entry));
+    }
+    if (!components.empty()) {
+        out["components"] = std::move(components);
+    }
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    for (int i = 0; i < t.childCount(); ++i) {
+        children.push_back(WriteObject(t.GetChild(i)->gameObject(), links));
+    }
+    if (!children.empty()) {
+        out["children"] = std::move(children);
+    }
+    return out;
+}
+
+} // namespace
+
+nlohmann::ordered_json Prefab::Write(const GameObject& root) {
+    WrittenPaths links;
+    std::unordered_set<std::string> taken;
+    links.Collect(root, "", taken);
+    return WriteObject(root, links);
+}
+
+std::string Prefab::WriteText(const GameObject& root) {
+    return Write(root).dump(2) + "\n";
 }
 
 } // namespace engine

@@ -13,9 +13,14 @@
 // "transform" may name a registered Transform subclass and its fields: {"type": "RectTransform", "fields":
 // …}. Rotation is Euler degrees; a layer is a name of the Layers table or a number 0..31; reference fields
 // name objects of the same prefab by their path from its root.
+//
+// A prefab can also be a folder of root objects (a scene's content): InstantiateChildren builds each child of
+// the root at the top level and no object for the root itself. Write turns a built tree back into a prefab's
+// JSON: registered components and transforms with every field that has a writer; others are left out.
 #include "engine/data/ComponentRegistry.h"
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -39,13 +44,23 @@ public:
     /// field is set before any Awake runs. On failure returns nullptr with error set, and leaves no object
     /// of the instance alive.
     GameObject* Instantiate(Transform* parent, std::string& error) const;
+    /// Creates the root's children, not the root, each at the top level under parent, in one BuildScope
+    /// (a scene's content). The root may hold nothing but its name and children. On failure returns an
+    /// empty list with error set, and leaves none of the objects alive.
+    std::vector<GameObject*> InstantiateChildren(Transform* parent, std::string& error) const;
+
+    /// The prefab JSON of a built tree: names, tags, layers, active flags, transforms, and every registered
+    /// component with its written fields. References to objects outside the tree are written as null.
+    static nlohmann::ordered_json Write(const GameObject& root);
+    /// Write as text, indented by two spaces.
+    static std::string WriteText(const GameObject& root);
 
     /// The file name used in messages.
     const std::string& file() const { return file_; }
     /// The root object's name.
     const std::string& name() const { return root_.name; }
 
-    /// One component of an object: its type, enabled flag and field values in file order.
+    /// One component of an object: its type, enabled flag and field values in the order of its table.
     struct ComponentEntry {
         std::shared_ptr<const ComponentType> type;
         bool enabled = true;
@@ -69,6 +84,9 @@ public:
     const Node& root() const { return root_; }
 
 private:
+    /// Builds the tree (or only the root's children) in one BuildScope; returns the top objects built.
+    std::vector<GameObject*> Build(Transform* parent, bool childrenOnly, std::string& error) const;
+
     std::string file_;
     Node root_;
 };

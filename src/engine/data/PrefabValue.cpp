@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -81,6 +82,26 @@ glm::vec2 PrefabValue::AsVec2() const {
 }
 glm::vec3 PrefabValue::AsVec3() const {
     return AsVector<3>();
+}
+
+glm::vec4 PrefabValue::AsVec4() const {
+    return AsVector<4>();
+}
+
+void PrefabValue::RequireObjectOf(std::initializer_list<std::string_view> allowed) const {
+    std::string known;
+    for (std::string_view name : allowed) {
+        known += fmt::format("{}\"{}\"", known.empty() ? "" : ", ", name);
+    }
+    if (!json_->is_object()) {
+        Fail(fmt::format("expects an object with {}", known));
+    }
+    for (const auto& [key, unused] : json_->items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+            throw PrefabError(MemberLine(key),
+                              fmt::format("{} has an unknown member '{}' (expects {})", what_, key, known));
+        }
+    }
 }
 
 namespace {

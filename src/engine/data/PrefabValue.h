@@ -7,7 +7,9 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -63,6 +65,11 @@ public:
     glm::vec3 AsVec3() const;
     /// [r, g, b], [r, g, b, a] with components in 0..1, or "#RRGGBB" / "#RRGGBBAA".
     glm::vec4 AsColour() const;
+
+    /// [x, y, z, w] (a rectangle, not a colour).
+    glm::vec4 AsVec4() const;
+    /// Throws unless the value is an object whose members are all in allowed (which messages list).
+    void RequireObjectOf(std::initializer_list<std::string_view> allowed) const;
 
     /// The elements of an array (throws when the value is not one).
     std::vector<PrefabValue> Elements() const;

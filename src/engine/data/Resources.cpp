@@ -36,25 +36,8 @@ ResourcesState& ResourcesStatics() {
 
 constexpr std::string_view TEXT_EXTENSIONS[] = {".json", ".txt", ".xml"};
 
-fs::path FindDefaultRoot() {
-    if (const char* env = std::getenv("MINIBOX_ASSETS"); env != nullptr && *env != '\0') {
-        return fs::path(env);
-    }
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        // Walk up from the executable (build/<preset>/src/app) to the repository, which holds assets/.
-        for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-            if (fs::is_directory(dir / "assets", ec)) {
-                return dir / "assets";
-            }
-            if (fs::exists(dir / ".git", ec) || dir == dir.parent_path()) {
-                break;
-            }
-        }
-    }
-    return fs::absolute("assets", ec);
-}
+// Where an installed program keeps its assets, relative to the folder of its executable (bin/).
+constexpr std::string_view INSTALLED_ASSETS = "../share/minibox/assets";
 
 /// The path in canonical form ("a/b"), or none with an error line when it would leave the root.
 std::optional<std::string> Normalise(std::string_view path, bool allowEmpty) {
@@ -185,9 +168,33 @@ void Resources::SetRoot(fs::path root) {
     ClearCache();
 }
 
+fs::path Resources::DefaultRoot() {
+    if (const char* env = std::getenv("MINIBOX_ASSETS"); env != nullptr && *env != '\0') {
+        return fs::path(env);
+    }
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        if (const fs::path installed = (exe.parent_path() / INSTALLED_ASSETS).lexically_normal();
+            fs::is_directory(installed, ec)) {
+            return installed;
+        }
+        // Walk up from the executable (build/<preset>/src/app) to the repository, which holds assets/.
+        for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (fs::is_directory(dir / "assets", ec)) {
+                return dir / "assets";
+            }
+            if (fs::exists(dir / ".git", ec) || dir == dir.parent_path()) {
+                break;
+            }
+        }
+    }
+    return fs::absolute("assets", ec);
+}
+
 const fs::path& Resources::Root() {
     if (!ResourcesStatics().root) {
-        ResourcesStatics().root = FindDefaultRoot();
+        ResourcesStatics().root = DefaultRoot();
     }
     return *ResourcesStatics().root;
 }

@@ -35,9 +35,12 @@ public:
 
     /// Sets the assets root; forgets the prefabs read from the previous one.
     static void SetRoot(std::filesystem::path root);
-    /// The assets root: as set, else the MINIBOX_ASSETS environment variable, else the first "assets" folder
-    /// found beside the executable's folder or one of its parents, else ./assets.
+    /// The assets root: as set, else DefaultRoot().
     static const std::filesystem::path& Root();
+    /// The assets root the program finds by itself: the MINIBOX_ASSETS environment variable, else
+    /// ../share/minibox/assets beside the executable (an installed program), else the first "assets" folder
+    /// in the executable's folder or one of its parents (a build in the source tree), else ./assets.
+    static std::filesystem::path DefaultRoot();
 
     /// The text of a text asset, or none.
     static std::optional<std::string> LoadText(std::string_view path);

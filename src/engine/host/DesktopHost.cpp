@@ -78,6 +78,13 @@ DesktopHostSettings DesktopHostSettings::FromEnvironment() {
     return settings;
 }
 
+DesktopHostSettings DesktopHostSettings::WithReward(std::string object, std::string method) const {
+    DesktopHostSettings settings = *this;
+    settings.rewardObject = std::move(object);
+    settings.rewardMethod = std::move(method);
+    return settings;
+}
+
 DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
 
 void DesktopHost::Invoke(const std::string& method, const std::vector<std::string>& args) {
@@ -170,6 +177,16 @@ void DesktopHost::OpenNativeAd() {
     nativeAdLeft_ = settings_.nativeAdSeconds;
 }
 
+void DesktopHost::SendReward() {
+    if (settings_.rewardObject.empty() || settings_.rewardMethod.empty()) {
+        Log::Warning("[DesktopHost] video watched, but no reward message is set: give DesktopHostSettings a "
+                     "rewardObject and rewardMethod (WithReward) naming the game's receiver");
+        return;
+    }
+    Log::Info("[DesktopHost] video watched: {}", settings_.rewardMethod);
+    MessageQueue::Post(settings_.rewardObject, settings_.rewardMethod, "");
+}
+
 void DesktopHost::Update() {
     const float dt = Time::unscaledDeltaTime();
     if (video_) {
@@ -177,8 +194,7 @@ void DesktopHost::Update() {
         if (videoLeft_ <= 0.0f) {
             Destroy(video_.Get());
             video_.Reset();
-            Log::Info("[DesktopHost] video watched: RewardCallBack");
-            MessageQueue::Post("ShowADManager", "RewardCallBack", "");
+            SendReward();
         } else if (Text* text = countdown_.Get()) {
             text->SetText(std::to_string(static_cast<int>(std::ceil(videoLeft_))));
         }

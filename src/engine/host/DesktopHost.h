@@ -1,8 +1,9 @@
 #pragma once
 // DesktopHost: the host of the desktop build. Every call is logged. "ShowVideo" opens a simulated rewarded
-// video that counts down and then counts as watched (only then "RewardCallBack" goes to "ShowADManager");
-// its close button ends it without reward. "ShowYS" shows a small native-ad card that closes itself. The
-// channel-entry queries are answered from settings, "Exit" quits, and every other method just returns.
+// video that counts down and then counts as watched (only then the reward message of the settings goes
+// out, to the object and method the app names); its close button ends it without reward. "ShowYS" shows a
+// small native-ad card that closes itself. The channel-entry queries are answered from settings, "Exit"
+// quits, and every other method just returns.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/host/HostBridge.h"
@@ -21,12 +22,18 @@ struct DesktopHostSettings {
     float videoSeconds = 3.0f;
     /// Seconds a simulated native-ad card stays up.
     float nativeAdSeconds = 2.0f;
+    /// The object a watched video's reward message goes to, and its method; the app names the game's
+    /// receiver. Either empty: a watched video sends nothing and warns.
+    std::string rewardObject;
+    std::string rewardMethod;
 
     /// The defaults, changed by MINIBOX_DESKTOP_HOST ("email=help;policy=-1;video=1.5"); unknown keys are
     /// reported and ignored.
     static DesktopHostSettings FromEnvironment();
     /// Applies one "key=value;key=value" text; returns false (with a warning) for a malformed part.
     bool Apply(const std::string& text);
+    /// These settings with the reward message going to method on object.
+    DesktopHostSettings WithReward(std::string object, std::string method) const;
 };
 
 class DesktopHost final : public HostBridge {
@@ -47,6 +54,8 @@ public:
 private:
     void OpenVideo();
     void OpenNativeAd();
+    /// Posts the settings' reward message (a watched video).
+    void SendReward();
     void Answer(const std::string& method, const std::vector<std::string>& args, const std::string& value);
     GameObject& OverlayCanvas();
 

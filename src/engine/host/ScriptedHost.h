@@ -2,6 +2,7 @@
 // ScriptedHost: the host of tests and headless runs. Records every call, throws HostError for the
 // methods it is told to fail, and can queue replies as host messages.
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 #include "engine/host/HostBridge.h"
 
 #include <set>
@@ -29,7 +30,7 @@ public:
     std::size_t CountOf(const std::string& method) const;
     void ClearCalls() { calls_.clear(); }
     /// Raised for each call before it may fail (the trace writer listens).
-    Event<const HostCall&>& Called() { return called_; }
+    Sink<const HostCall&> Called() { return called_; }
 
 private:
     std::vector<HostCall> calls_;

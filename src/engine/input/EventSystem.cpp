@@ -4,6 +4,7 @@
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandlers.h"
 
@@ -117,7 +118,7 @@ void EndPress(glm::vec2 position) {
 void EventSystem::Install() {
     Input::Install();
     PlayerLoop::AddSystem(EPlayerLoopPhase::Input, "eventsystem", [] { Process(); });
-    PlayerLoop::AddResetHook("eventsystem", [] {
+    ResetRegistry::Add("eventsystem", [] {
         Reset();
         Input::Reset();
         EventSystemStatics().enabled = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -56,7 +57,7 @@ bool ValidLayer(int layer) {
 
 void Physics2D::Install() {
     PlayerLoop::AddSystem(EPlayerLoopPhase::FixedStep, "Physics2D", [] { Simulate(Time::fixedDeltaTime()); });
-    PlayerLoop::AddResetHook("Physics2D", [] { ResetSettings(); });
+    ResetRegistry::Add("Physics2D", [] { ResetSettings(); });
 }
 
 void Physics2D::Simulate(float dt) {

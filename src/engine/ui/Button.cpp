@@ -8,7 +8,7 @@ void Button::OnPointerClick(const PointerEventData&) {
 
 void Button::Press() {
     if (IsInteractable()) {
-        onClick.Invoke();
+        clicked_.Invoke();
     }
 }
 

@@ -10,6 +10,11 @@
 // outermost (root) canvas and never moves or resizes its own object. A nested canvas with overrideSorting
 // is a draw layer of its own: its subtree draws and is hit-tested at its sortingOrder, and the canvas above
 // it skips that subtree. A nested canvas without overrideSorting draws as part of the canvas above it.
+//
+// Canvases know their UI without walking it: graphics and layout groups register themselves while enabled,
+// and the objects' moves (reparenting, sibling order) and the coming and going of canvases and canvas
+// groups advance one tree version. On first use after a change, every layer's draw list and every root's
+// layout list is sorted again from those registries; between changes they are read as they stand.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -21,7 +26,20 @@
 namespace engine {
 
 class Camera;
+class CanvasGroup;
+class Graphic;
+class LayoutGroup;
 class RectTransform;
+
+/// A graphic in a layer's draw list, with the canvas groups on its object and above it.
+struct UIDrawEntry {
+    Graphic* graphic = nullptr;
+    /// Nearest first, in the order CanvasGroup walks them; disabled groups too (they are skipped on use).
+    std::vector<const CanvasGroup*> groups;
+
+    /// CanvasGroup::AllowsRaycasts for the graphic's object, read from the remembered groups.
+    bool AllowsRaycasts() const;
+};
 
 enum class ECanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
@@ -41,6 +59,7 @@ public:
     /// 0 matches the reference width, 1 the height; values between blend them logarithmically.
     float matchWidthOrHeight = 0.5f;
 
+    ~Canvas() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -74,9 +93,33 @@ public:
     /// nullptr.
     static Canvas* LayerOf(const GameObject& object);
 
+    /// The enabled graphics this canvas draws as a layer, in draw order (parents before children, siblings
+    /// and components in order), without the subtrees of nested layers. Empty for a canvas that is not an
+    /// enabled layer. Entries may have been destroyed since (Destroy is deferred): check before use.
+    const std::vector<UIDrawEntry>& DrawEntries() const;
+    /// The enabled layout groups under this root canvas, parents first; empty for a nested canvas.
+    const std::vector<LayoutGroup*>& LayoutGroups() const;
+    /// Records that the UI tree changed: a graphic, layout group, canvas or canvas group came or went, or
+    /// an object moved in the hierarchy. The draw and layout lists are sorted again on their next use.
+    static void NoteTreeChanged();
+    /// Advances on every NoteTreeChanged; what is remembered at one version holds until the next.
+    static std::uint64_t treeVersion();
+
 private:
+    /// Sorts the registries into the canvases' lists again when the tree changed since the last time.
+    static void EnsureListsCurrent();
+    static void RebuildLists();
+
     float scaleFactor_ = 1.0f;
     std::uint64_t enableSerial_ = 0;
+    // Remembered at a tree version: the root above, and the lists of the last sort.
+    mutable const Canvas* root_ = nullptr;
+    mutable std::uint64_t rootVersion_ = 0;
+    std::vector<UIDrawEntry> drawEntries_;
+    std::vector<LayoutGroup*> layoutGroups_;
+    // What the last sort assumed of this canvas; a change is noticed on the next use.
+    bool sortedOverride_ = false;
+    bool sortedDestroyed_ = false;
 };
 
 } // namespace engine

@@ -1,8 +1,18 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
+
+// The canvases remember each graphic's groups; a group that comes or goes changes them.
+CanvasGroup::~CanvasGroup() {
+    Canvas::NoteTreeChanged();
+}
+
+void CanvasGroup::Awake() {
+    Canvas::NoteTreeChanged();
+}
 
 namespace {
 template <class F> void ForEachGroupUp(const GameObject& object, F&& visit) {

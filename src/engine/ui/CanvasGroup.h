@@ -8,6 +8,10 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
+    ~CanvasGroup() override;
+    /// Tells the canvases a group came, so raycasts see it.
+    void Awake() override;
+
     /// Multiplies the alpha of every graphic below (groups nest by multiplying).
     float alpha = 1.0f;
     /// When false, no control below reacts to input.

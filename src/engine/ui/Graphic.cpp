@@ -8,6 +8,12 @@
 namespace engine {
 
 namespace {
+/// Never destroyed: graphics freed by static destructors at exit still unregister safely.
+std::vector<Graphic*>& Registry() {
+    static auto* graphics = new std::vector<Graphic*>();
+    return *graphics;
+}
+
 float Cross(glm::vec2 a, glm::vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -25,6 +31,47 @@ bool InsideQuad(glm::vec2 p, const std::array<glm::vec2, 4>& q) {
 }
 } // namespace
 
+Graphic::~Graphic() {
+    Unregister();
+    Canvas::NoteTreeChanged();
+}
+
+void Graphic::OnEnable() {
+    if (enabledIndex_ == SIZE_MAX) {
+        enabledIndex_ = Registry().size();
+        Registry().push_back(this);
+    }
+    Canvas::NoteTreeChanged();
+}
+
+void Graphic::OnDisable() {
+    Unregister();
+    Canvas::NoteTreeChanged();
+}
+
+void Graphic::Unregister() {
+    if (enabledIndex_ == SIZE_MAX) {
+        return;
+    }
+    auto& list = Registry();
+    list[enabledIndex_] = list.back();
+    list[enabledIndex_]->enabledIndex_ = enabledIndex_;
+    list.pop_back();
+    enabledIndex_ = SIZE_MAX;
+}
+
+const std::vector<Graphic*>& Graphic::EnabledGraphics() {
+    return Registry();
+}
+
+const Canvas* Graphic::canvas() const {
+    if (canvasVersion_ != Canvas::treeVersion() || (canvas_ != nullptr && canvas_->IsDestroyed())) {
+        canvas_ = Canvas::Of(gameObject());
+        canvasVersion_ = Canvas::treeVersion();
+    }
+    return canvas_;
+}
+
 RectTransform& Graphic::rectTransform() const {
     return static_cast<RectTransform&>(transform());
 }
@@ -37,7 +84,7 @@ glm::vec4 Graphic::EffectiveColor() const {
 
 bool Graphic::HitTest(glm::vec2 screenPoint) const {
     const auto* rt = dynamic_cast<const RectTransform*>(&transform());
-    const Canvas* canvas = Canvas::Of(gameObject());
+    const Canvas* canvas = this->canvas();
     if (rt == nullptr || canvas == nullptr) {
         return false;
     }

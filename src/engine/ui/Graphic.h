@@ -6,8 +6,12 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
+class Canvas;
 class RectTransform;
 class SpriteBatch;
 class FontLibrary;
@@ -22,8 +26,14 @@ struct UIDrawContext {
     float pixelsPerUnit = 1.0f;
 };
 
+/// While enabled, a graphic is in the registry the canvases sort their draw lists from; a subclass that
+/// overrides OnEnable or OnDisable calls the base.
 class Graphic : public Component {
 public:
+    ~Graphic() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     /// Straight RGBA, 0..1; the alpha is multiplied by the canvas groups above.
     glm::vec4 color{1.0f};
     /// When false, pointer raycasts pass through this graphic.
@@ -40,6 +50,19 @@ public:
     virtual bool HitTest(glm::vec2 screenPoint) const;
     /// Sets the alpha of `color` (the fade tweens' setter).
     void SetAlpha(float alpha) { color.a = alpha; }
+    /// The canvas this graphic belongs to (Canvas::Of), remembered until the UI tree changes; nullptr when
+    /// there is none.
+    const Canvas* canvas() const;
+
+    /// Every enabled graphic, in no particular order.
+    static const std::vector<Graphic*>& EnabledGraphics();
+
+private:
+    void Unregister();
+
+    std::size_t enabledIndex_ = SIZE_MAX;
+    mutable const Canvas* canvas_ = nullptr;
+    mutable std::uint64_t canvasVersion_ = 0;
 };
 
 } // namespace engine

@@ -14,6 +14,11 @@ int GridLayoutGroup::Columns() const {
     return std::max(1, static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x))));
 }
 
+void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(),
+               {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(constraintCount)});
+}
+
 void GridLayoutGroup::Rebuild() {
     const auto children = LayoutChildren();
     if (children.empty()) {

@@ -14,6 +14,9 @@ public:
     void Rebuild() override;
     /// The number of columns the grid uses for its current size.
     int Columns() const;
+
+protected:
+    void AppendSettings(std::vector<float>& out) const override;
 };
 
 } // namespace engine

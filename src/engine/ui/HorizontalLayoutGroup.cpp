@@ -8,6 +8,12 @@ void HorizontalLayoutGroup::Rebuild() {
     Arrange(0, spacing, childControlHeight, childForceExpandWidth);
 }
 
+void HorizontalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.push_back(spacing);
+    out.push_back(childControlHeight ? 1.0f : 0.0f);
+    out.push_back(childForceExpandWidth ? 1.0f : 0.0f);
+}
+
 void HorizontalLayoutGroup::Arrange(int axis, float gap, bool controlCross, bool expandMain) {
     const auto children = LayoutChildren();
     if (children.empty()) {

@@ -15,6 +15,7 @@ public:
     void Rebuild() override;
 
 protected:
+    void AppendSettings(std::vector<float>& out) const override;
     /// Lays the children along one axis: 0 horizontal, 1 vertical.
     void Arrange(int axis, float gap, bool controlCross, bool expandMain);
 };
@@ -25,6 +26,13 @@ public:
     bool childForceExpandHeight = false;
 
     void Rebuild() override { Arrange(1, spacing, childControlWidth, childForceExpandHeight); }
+
+protected:
+    void AppendSettings(std::vector<float>& out) const override {
+        HorizontalLayoutGroup::AppendSettings(out);
+        out.push_back(childControlWidth ? 1.0f : 0.0f);
+        out.push_back(childForceExpandHeight ? 1.0f : 0.0f);
+    }
 };
 
 } // namespace engine

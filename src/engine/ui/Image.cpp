@@ -51,7 +51,7 @@ bool Image::HitTest(glm::vec2 screenPoint) const {
     if (shape != ESpriteShape::Circle && shape != ESpriteShape::Ring) {
         return true;
     }
-    const Canvas* canvas = Canvas::Of(gameObject());
+    const Canvas* canvas = this->canvas();
     const auto& rt = rectTransform();
     const glm::vec2 centre = canvas->WorldToScreen(rt.WorldCenter());
     const auto corners = rt.GetWorldCorners();

@@ -1,9 +1,93 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+/// Never destroyed: groups freed by static destructors at exit still unregister safely.
+std::vector<LayoutGroup*>& Registry() {
+    static auto* groups = new std::vector<LayoutGroup*>();
+    return *groups;
+}
+
+void Append(std::vector<float>& out, glm::vec2 v) {
+    out.push_back(v.x);
+    out.push_back(v.y);
+}
+} // namespace
+
+LayoutGroup::~LayoutGroup() {
+    Unregister();
+    Canvas::NoteTreeChanged();
+}
+
+void LayoutGroup::OnEnable() {
+    if (enabledIndex_ == SIZE_MAX) {
+        enabledIndex_ = Registry().size();
+        Registry().push_back(this);
+    }
+    placed_ = false;
+    Canvas::NoteTreeChanged();
+}
+
+void LayoutGroup::OnDisable() {
+    Unregister();
+    Canvas::NoteTreeChanged();
+}
+
+void LayoutGroup::Unregister() {
+    if (enabledIndex_ == SIZE_MAX) {
+        return;
+    }
+    auto& list = Registry();
+    list[enabledIndex_] = list.back();
+    list[enabledIndex_]->enabledIndex_ = enabledIndex_;
+    list.pop_back();
+    enabledIndex_ = SIZE_MAX;
+}
+
+const std::vector<LayoutGroup*>& LayoutGroup::EnabledGroups() {
+    return Registry();
+}
+
+void LayoutGroup::ReadInputs(std::vector<float>& values, std::vector<const Transform*>& children) const {
+    values.clear();
+    children.clear();
+    Append(values, rectTransform().size());
+    values.insert(values.end(), {padding.left, padding.right, padding.top, padding.bottom});
+    Append(values, childAlignment);
+    AppendSettings(values);
+    for (const Transform* child : transform().children()) {
+        const auto* rt = dynamic_cast<const RectTransform*>(child);
+        if (rt == nullptr || !rt->gameObject().activeSelf() || rt->IsDestroyed()) {
+            continue; // what LayoutChildren leaves out
+        }
+        children.push_back(rt);
+        Append(values, rt->anchorMin());
+        Append(values, rt->anchorMax());
+        Append(values, rt->sizeDelta());
+        Append(values, rt->pivot());
+        Append(values, rt->anchoredPosition()); // moved by code or a tween: placed again, as before
+    }
+}
+
+bool LayoutGroup::RebuildIfChanged() {
+    ReadInputs(scratchValues_, scratchChildren_);
+    if (placed_ && scratchValues_ == inputs_ && scratchChildren_ == inputChildren_) {
+        return false;
+    }
+    // Remember what this rebuild started from, not what it left: when placing changes its own inputs
+    // (a child resized by the group), the next frame rebuilds once more, as a rebuild every frame would,
+    // and the group rests only once a rebuild leaves its inputs as it found them.
+    std::swap(inputs_, scratchValues_);
+    std::swap(inputChildren_, scratchChildren_);
+    placed_ = true;
+    Rebuild();
+    return true;
+}
 
 RectTransform& LayoutGroup::rectTransform() const {
     return static_cast<RectTransform&>(transform());

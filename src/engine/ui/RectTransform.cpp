@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -122,6 +123,7 @@ void RectTransform::Recalculate() {
 }
 
 void RectTransform::OnParentChanged(bool worldPositionStays) {
+    Canvas::NoteTreeChanged(); // the subtree's graphics and groups may belong to another canvas or layer now
     if (worldPositionStays) {
         OnLocalChanged(); // the world placement was kept: read the anchored position off it
         for (Transform* child : children()) {
@@ -132,6 +134,10 @@ void RectTransform::OnParentChanged(bool worldPositionStays) {
     } else {
         Recalculate();
     }
+}
+
+void RectTransform::OnSiblingIndexChanged() {
+    Canvas::NoteTreeChanged(); // draw and layout order follow sibling order
 }
 
 void RectTransform::OnLocalChanged() {

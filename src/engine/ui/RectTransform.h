@@ -63,6 +63,7 @@ public:
 protected:
     void OnParentChanged(bool worldPositionStays) override;
     void OnLocalChanged() override;
+    void OnSiblingIndexChanged() override;
 
 private:
     /// Recomputes localPosition from the anchors and the parent's rectangle, then the children's.

@@ -166,7 +166,7 @@ void RecyclingScroller::StartTween(float target, float duration, EEase ease, int
     if (duration <= 0.0f) {
         SetScrollPosition(target);
         tween_.active = false;
-        scrollerSnapped.Invoke(*this, cellIndex, cellIndex, nullptr);
+        snapped_.Invoke(*this, cellIndex, cellIndex, nullptr);
         return;
     }
     tween_ = {true, scrollPosition_, target, duration, 0.0f, ease, cellIndex};
@@ -214,7 +214,7 @@ void RecyclingScroller::Update() {
                 view = ref.Get();
             }
         }
-        scrollerSnapped.Invoke(*this, tween_.cellIndex, tween_.cellIndex, view);
+        snapped_.Invoke(*this, tween_.cellIndex, tween_.cellIndex, view);
     }
 }
 

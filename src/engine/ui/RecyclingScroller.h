@@ -8,6 +8,7 @@
 #include "engine/anim/Easing.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sink.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/ScrollerCellView.h"
 
@@ -32,6 +33,8 @@ class RecyclingScroller : public Component,
                           public IBeginDragHandler,
                           public IDragHandler,
                           public IEndDragHandler {
+    Event<RecyclingScroller&, int, int, ScrollerCellView*> snapped_; // raised only by the scroller itself
+
 public:
     using CellFactory = std::function<ScrollerCellView*(Transform& container)>;
 
@@ -50,7 +53,7 @@ public:
     float pageSwipeFraction = 0.15f;
 
     /// Raised when a snap or a jump ends, with the cell index, data index and the cell's view (may be null).
-    Event<RecyclingScroller&, int, int, ScrollerCellView*> scrollerSnapped;
+    Sink<RecyclingScroller&, int, int, ScrollerCellView*> scrollerSnapped{snapped_};
 
     void Awake() override;
     void Update() override;

@@ -22,7 +22,7 @@ void Slider::SetValue(float v) {
     }
     value_ = v;
     UpdateVisuals();
-    onValueChanged.Invoke(v);
+    valueChanged_.Invoke(v);
 }
 
 void Slider::SetValueWithoutNotify(float v) {

@@ -1,6 +1,7 @@
 #pragma once
 // Slider: a horizontal value between min and max, set by pressing or dragging along it.
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ namespace engine {
 class RectTransform;
 
 class Slider : public Selectable, public IDragHandler {
+    Event<float> valueChanged_; // raised only by the control itself
+
 public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
@@ -18,7 +21,7 @@ public:
     /// Placed at the value; may be empty.
     Ref<RectTransform> handleRect;
     /// Raised with the new value whenever it changes.
-    Event<float> onValueChanged;
+    Sink<float> onValueChanged{valueChanged_};
 
     float value() const { return value_; }
     /// Clamps (and rounds with wholeNumbers), then raises onValueChanged if the value changed.

@@ -10,7 +10,7 @@ void Toggle::SetIsOn(bool on) {
     }
     isOn_ = on;
     ShowGraphic();
-    onValueChanged.Invoke(on);
+    valueChanged_.Invoke(on);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

@@ -1,16 +1,19 @@
 #pragma once
 // Toggle: an on/off control; a click flips it and shows or hides its check graphic.
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler {
+    Event<bool> valueChanged_; // raised only by the control itself
+
 public:
     /// Shown while on; may be empty.
     Ref<Graphic> graphic;
     /// Raised with the new value whenever it changes.
-    Event<bool> onValueChanged;
+    Sink<bool> onValueChanged{valueChanged_};
 
     bool isOn() const { return isOn_; }
     /// Sets the value and raises onValueChanged if it changed.

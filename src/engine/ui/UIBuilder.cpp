@@ -89,4 +89,50 @@ Button* UIBuilder::MakeButton(Transform& parent, const std::string& name, glm::v
     return button;
 }
 
+Image* UIBuilder::MakeImage(Transform& parent, const std::string& name, const UIImageDef& def) {
+    auto* image = MakeRect(parent, name, def.anchor, def.position, def.size)->AddComponent<Image>();
+    image->color = def.colour;
+    image->shape = def.shape;
+    image->cornerRadius = def.radius;
+    return image;
+}
+
+namespace {
+Text* SetUpLabel(Text* label, const std::string& text, int fontSize, glm::vec4 colour,
+                 ETextAnchor alignment) {
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->color = colour;
+    label->alignment = alignment;
+    return label;
+}
+} // namespace
+
+Text* UIBuilder::MakeText(Transform& parent, const std::string& name, const UITextDef& def) {
+    auto* label = MakeRect(parent, name, def.anchor, def.position, def.size)->AddComponent<Text>();
+    return SetUpLabel(label, def.text, def.fontSize, def.colour, def.alignment);
+}
+
+Text* UIBuilder::MakeLabel(Transform& parent, const std::string& name, const UILabelDef& def) {
+    auto* label = MakeStretched(parent, name)->AddComponent<Text>();
+    return SetUpLabel(label, def.text, def.fontSize, def.colour, def.alignment);
+}
+
+Button* UIBuilder::MakeButton(Transform& parent, const std::string& name, const UIButtonDef& def) {
+    Image* image = MakeImage(parent, name,
+                             {.anchor = def.anchor,
+                              .position = def.position,
+                              .size = def.size,
+                              .colour = def.colour,
+                              .shape = ESpriteShape::RoundedRect,
+                              .radius = def.radius});
+    auto* button = image->gameObject().AddComponent<Button>();
+    button->targetGraphic = image;
+    if (!def.label.empty()) {
+        MakeLabel(image->transform(), "Text",
+                  {.text = def.label, .fontSize = def.fontSize, .colour = def.labelColour});
+    }
+    return button;
+}
+
 } // namespace engine

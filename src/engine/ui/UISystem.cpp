@@ -44,6 +44,12 @@ void Collect(const GameObject& object, std::vector<Graphic*>& out, bool isLayerR
     }
 }
 
+/// True for a listed graphic that is still drawn: Destroy marks an object at once but tears it down at the
+/// end of the frame, and a destroyed object's subtree is left out from the moment it is marked.
+bool Drawable(const Graphic& g) {
+    return g.isActiveAndEnabled() && !g.gameObject().IsDestroyed();
+}
+
 std::optional<RaycastHit> GraphicRaycast(glm::vec2 screen) {
     if (Graphic* g = UISystem::RaycastTopmost(screen)) {
         return RaycastHit{&g->gameObject(), g->transform().position()};
@@ -110,10 +116,11 @@ void UISystem::UpdateLayouts() {
             continue; // laid out with its root canvas
         }
         canvas->UpdateLayout();
-        // Parents first, so a nested group sees its final size.
-        for (LayoutGroup* group : canvas->gameObject().GetComponentsInChildren<LayoutGroup>()) {
-            if (group->isActiveAndEnabled()) {
-                group->Rebuild();
+        // Parents first, so a nested group sees its final size. Rebuilding moves no object in the
+        // hierarchy, so the list stays as it is while it is walked.
+        for (LayoutGroup* group : canvas->LayoutGroups()) {
+            if (group->isActiveAndEnabled() && !group->IsDestroyed()) {
+                group->RebuildIfChanged();
             }
         }
     }
@@ -121,7 +128,15 @@ void UISystem::UpdateLayouts() {
 
 std::vector<Graphic*> UISystem::DrawOrder(const Canvas& canvas) {
     std::vector<Graphic*> out;
-    Collect(canvas.gameObject(), out, true);
+    if (!canvas.isActiveAndEnabled() || !canvas.isLayer()) {
+        Collect(canvas.gameObject(), out, true); // no layer keeps a list for it: walk its subtree
+        return out;
+    }
+    for (const UIDrawEntry& entry : canvas.DrawEntries()) {
+        if (Drawable(*entry.graphic)) {
+            out.push_back(entry.graphic);
+        }
+    }
     return out;
 }
 
@@ -135,11 +150,11 @@ void UISystem::DrawCanvas(Canvas& canvas, SpriteBatch& batch, FontLibrary& fonts
 Graphic* UISystem::RaycastTopmost(glm::vec2 screenPoint) {
     const auto canvases = Canvas::ActiveCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        const auto graphics = DrawOrder(**it);
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-            if ((*g)->raycastTarget && CanvasGroup::AllowsRaycasts((*g)->gameObject()) &&
-                (*g)->HitTest(screenPoint)) {
-                return *g;
+        const auto& entries = (*it)->DrawEntries();
+        for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
+            Graphic& g = *e->graphic;
+            if (g.raycastTarget && Drawable(g) && e->AllowsRaycasts() && g.HitTest(screenPoint)) {
+                return &g;
             }
         }
     }

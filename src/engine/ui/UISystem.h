@@ -17,14 +17,16 @@ class UISystem {
 public:
     /// Installs the layout system, the draw hooks and the graphics raycaster; installing twice is harmless.
     static void Install();
-    /// Fits every enabled canvas to the current screen.
+    /// Fits every enabled root canvas to the current screen and rebuilds the layout groups under it
+    /// that changed.
     static void UpdateLayouts();
     /// Every graphic of a canvas in draw order (parents before children, siblings in order), without the
     /// subtrees of nested canvases that draw as layers of their own.
     static std::vector<Graphic*> DrawOrder(const Canvas& canvas);
     /// Draws one canvas into a batch in the canvas's world space.
     static void DrawCanvas(Canvas& canvas, SpriteBatch& batch, FontLibrary& fonts);
-    /// The topmost graphic under a screen point that takes raycasts, or nullptr.
+    /// The topmost graphic under a screen point that takes raycasts, or nullptr. Only the layers' listed
+    /// graphics are visited, never the rest of the tree.
     static Graphic* RaycastTopmost(glm::vec2 screenPoint);
 };
 

@@ -26,6 +26,7 @@ class SilentAudioTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
+        engine::SoundRecipeRegistry::Register(audio_test::TestRecipes());
         Audio::Shutdown();
     }
     void TearDown() override {
@@ -56,14 +57,14 @@ TEST_F(SilentAudioTest, MissingDeviceIsOneWarningAndTheGameRunsSilent) {
     });
     EXPECT_TRUE(source->isPlaying()) << "play on awake";
     EXPECT_FALSE(source->IsHeard());
-    EXPECT_TRUE(manager->Play("level_done"));
+    EXPECT_TRUE(manager->Play("test_jingle"));
     StepSeconds(0.3);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(source->time(), 0.3f, dt);
     StepSeconds(0.25);
     EXPECT_FALSE(source->isPlaying()) << "the clock ends the clip as if it had been heard";
     StepSeconds(2.0);
-    EXPECT_FALSE(manager->IsPlaying("level_done"));
+    EXPECT_FALSE(manager->IsPlaying("test_jingle"));
     EXPECT_EQ(logs().size(), 1u) << "silence adds no more lines";
 }
 

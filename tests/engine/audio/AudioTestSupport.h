@@ -1,9 +1,10 @@
 #pragma once
 // Shared by the audio tests: a fixture that opens the dummy device, a probe on the mixer's real output,
-// and short test clips.
+// short test clips and a list of test recipes.
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/audio/SoundRecipeRegistry.h"
 #include "engine/core/Application.h"
 #include "support/TestWorld.h"
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace audio_test {
 
@@ -66,11 +68,45 @@ inline std::shared_ptr<engine::AudioClip> TestTone(float seconds, float hz = 440
     return synth.Build(name, 0.5f);
 }
 
-/// The test world with the dummy audio device open.
+/// The tests' own synthesised sounds, registered by name as a game registers its list: a short one-shot,
+/// a seamless loop and a longer jingle.
+inline const std::vector<engine::SoundRecipe>& TestRecipes() {
+    static const std::vector<engine::SoundRecipe> recipes = {
+        {"test_blip", "0.3 s falling sine", false,
+         [] {
+             engine::ClipSynth s(0.3f);
+             s.Tone({.dur = 0.3f,
+                     .from = 900,
+                     .to = 600,
+                     .amp = 0.5f,
+                     .env = {.attack = 0.01f, .release = 0.05f}});
+             return s.Build("test_blip", 0.5f);
+         }},
+        {"test_hum", "2 s loop of a steady 100 Hz hum", true,
+         [] {
+             engine::ClipSynth s(2.0f);
+             s.Tone({.dur = 2.0f, .from = 100, .amp = 0.5f, .env = {.attack = 0, .release = 0}});
+             return s.Build("test_hum", 0.5f);
+         }},
+        {"test_jingle", "1.5 s of two bells and noise", false,
+         [] {
+             engine::ClipSynth s(1.5f, 7);
+             s.Bell(0.0f, 1.0f, 880, 0.4f);
+             s.Bell(0.3f, 1.2f, 1320, 0.3f);
+             s.Noise(
+                 {.dur = 0.2f, .amp = 0.2f, .cutoffFrom = 3000, .env = {.attack = 0.002f, .release = 0.05f}});
+             return s.Build("test_jingle", 0.6f);
+         }},
+    };
+    return recipes;
+}
+
+/// The test world with the dummy audio device open and the test recipes registered.
 class AudioWorld : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
+        engine::SoundRecipeRegistry::Register(TestRecipes());
         ASSERT_TRUE(engine::Audio::Init(true)) << "the dummy driver should always open";
         ASSERT_EQ(engine::Audio::sampleFormat(), AUDIO_S16SYS);
     }

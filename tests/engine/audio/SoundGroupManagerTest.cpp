@@ -144,13 +144,13 @@ TEST_F(SoundGroupManagerTest, SoundAtAnObjectEndsWhenTheObjectGoes) {
 }
 
 TEST_F(SoundGroupManagerTest, MuteSilencesEverySoundKeepsThemRunningAndOutlivesTheScene) {
-    manager->Play("ventilator");
+    manager->Play("test_hum");
     ASSERT_GT(MixerProbe::PeakOverNextBuffers(), AUDIBLE);
     SoundGroupManager::MuteAll();
     manager->Play("beep");
     EXPECT_EQ(MixerProbe::PeakOverNextBuffers(), 0);
     StepSeconds(0.2);
-    EXPECT_TRUE(manager->IsPlaying("ventilator"));
+    EXPECT_TRUE(manager->IsPlaying("test_hum"));
     EXPECT_TRUE(manager->IsPlaying("beep"));
 
     BuildRoom();
@@ -164,11 +164,11 @@ TEST_F(SoundGroupManagerTest, MuteSilencesEverySoundKeepsThemRunningAndOutlivesT
 }
 
 TEST_F(SoundGroupManagerTest, NamesWithoutAGroupComeFromTheClipLibrary) {
-    EXPECT_TRUE(manager->Play("bottle_jump"));
-    EXPECT_TRUE(manager->PlayAtObject("ventilator", *fan));
+    EXPECT_TRUE(manager->Play("test_blip"));
+    EXPECT_TRUE(manager->PlayAtObject("test_hum", *fan));
     StepSeconds(5.0);
-    EXPECT_FALSE(manager->IsPlaying("bottle_jump"));
-    EXPECT_TRUE(manager->IsPlaying("ventilator")) << "a looping built-in sound plays until stopped";
+    EXPECT_FALSE(manager->IsPlaying("test_blip"));
+    EXPECT_TRUE(manager->IsPlaying("test_hum")) << "a sound whose recipe loops plays until stopped";
 }
 
 TEST_F(SoundGroupManagerTest, UnknownNameWarnsOnceAndPlaysNothing) {

@@ -128,11 +128,19 @@ TEST_F(PrefabTest, MalformedPrefabIsReportedWithFileLineAndProblem) {
         {"unknown component type",
          "{\"components\": [\n  {\"type\": \"Mover\"},\n  {\"type\": \"Jumper\"}\n]}",
          "x.json:3: type of element 1 of components of object 'GameObject' names an unknown component type "
-         "'Jumper'"},
+         "'Jumper'; register it with ComponentRegistry first"},
+        {"unknown component type close to a known one", "{\"components\": [{\"type\": \"SpriteRender\"}]}",
+         "x.json:1: type of element 0 of components of object 'GameObject' names an unknown component type "
+         "'SpriteRender'; did you mean 'SpriteRenderer'?"},
         {"component without a type", "{\"components\": [{\"fields\": {}}]}",
          "x.json:1: element 0 of components of object 'GameObject' has no \"type\""},
         {"unknown field", "{\"components\": [{\"type\": \"Mover\", \"fields\": {\n  \"sped\": 1\n}}]}",
-         "x.json:2: Mover has no field 'sped'"},
+         "x.json:2: Mover has no field 'sped' (its fields: speed, count, loop, label, size, offset, tint, "
+         "kind, "
+         "target, pivot, weights)"},
+        {"field of a type without fields",
+         "{\"components\": [{\"type\": \"AudioListener\", \"fields\": {\"gain\": 1}}]}",
+         "x.json:1: AudioListener has no field 'gain' (it has no fields)"},
         {"number expected, value on its own line",
          "{\"components\": [{\"type\": \"Mover\", \"fields\": {\"count\": 1,\n  \"speed\":\n    "
          "\"fast\"\n}}]}",
@@ -216,7 +224,7 @@ TEST_F(PrefabTest, ReferenceToAMissingComponentFailsWithoutLeavingObjects) {
     EXPECT_EQ(Resources::Instantiate("MissingComponent"), nullptr);
     EXPECT_THAT(ErrorLines(),
                 ElementsAre("prefabs/MissingComponent.prefab.json:3: field 'mover' of Spinner refers "
-                            "to 'Other', which has no Mover"));
+                            "to 'Other', which has no Mover; add one to it or refer to another object"));
     // The half-built copy is dead at once, never awoken, and freed at the end of the frame.
     EXPECT_EQ(GameObject::Find("Lonely"), nullptr);
     EXPECT_EQ(GameObject::Find("Other"), nullptr);

@@ -12,7 +12,7 @@ namespace {
 struct RewardProbe : engine::Component {
     int rewards = 0;
     void Awake() override {
-        RegisterMessage("RewardCallBack", [this](const std::string&) { ++rewards; });
+        RegisterMessage("OnReward", [this](const std::string&) { ++rewards; });
     }
 };
 
@@ -20,13 +20,12 @@ class DesktopHostTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::UISystem::Install();
         LoadScene([](engine::Scene&) {});
-        probe = engine::GameObject::Create("ShowADManager")->AddComponent<RewardProbe>();
+        probe = engine::GameObject::Create("Rewards")->AddComponent<RewardProbe>();
         engine::DesktopHostSettings settings;
         settings.videoSeconds = 1.0f;
         settings.policy = "-1";
-        desktop = std::make_unique<engine::DesktopHost>(settings);
+        desktop = std::make_unique<engine::DesktopHost>(settings.WithReward("Rewards", "OnReward"));
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -46,6 +45,7 @@ TEST_F(DesktopHostTest, AWatchedVideoRewardsOnceAndAClosedOneNever) {
     Frames(40);
     EXPECT_FALSE(desktop->VideoShowing());
     EXPECT_EQ(probe->rewards, 1);
+    EXPECT_TRUE(HasLog("[DesktopHost] video watched: OnReward"));
 
     desktop->Call("ShowVideo");
     auto* close = engine::GameObject::Find("btn-video-close");
@@ -53,6 +53,15 @@ TEST_F(DesktopHostTest, AWatchedVideoRewardsOnceAndAClosedOneNever) {
     close->GetComponent<engine::Button>()->Press();
     Frames(120);
     EXPECT_EQ(probe->rewards, 1);
+}
+
+TEST_F(DesktopHostTest, WithoutARewardMessageAWatchedVideoSendsNothingAndSaysWhatToSet) {
+    desktop = std::make_unique<engine::DesktopHost>(engine::DesktopHostSettings{.videoSeconds = 0.1f});
+    desktop->Call("ShowVideo");
+    Frames(20);
+    EXPECT_FALSE(desktop->VideoShowing());
+    EXPECT_EQ(probe->rewards, 0);
+    EXPECT_EQ(CountLogsContaining("no reward message is set: give DesktopHostSettings a rewardObject"), 1);
 }
 
 TEST_F(DesktopHostTest, QueriesAreAnsweredFromSettings) {

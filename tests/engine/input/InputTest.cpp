@@ -34,14 +34,9 @@ public:
 
 class InputTest : public testing_support::TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Input::Reset();
-        Input::Install();
-    }
+    void SetUp() override { TestWorld::SetUp(); }
     void TearDown() override {
         Input::RemoveSource("test");
-        Input::Reset();
         TestWorld::TearDown();
     }
 

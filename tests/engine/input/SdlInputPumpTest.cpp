@@ -52,15 +52,6 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
 
 class SdlInputPumpTest : public testing_support::TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Input::Reset();
-        Input::Install();
-    }
-    void TearDown() override {
-        Input::Reset();
-        TestWorld::TearDown();
-    }
     void Pump(const SDL_Event& e) { SdlInputPump::Handle(e, WINDOW, DRAWABLE); }
 };
 

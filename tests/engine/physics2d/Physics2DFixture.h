@@ -111,17 +111,11 @@ class Physics2DTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::Physics2D::ResetSettings();
-        engine::Physics2D::Install();
         dt = 0.02f; // one fixed step per frame
         FixedStepCounter() = 0;
         journal.clear();
         LoadScene([](engine::Scene&) {});
         engine::GameObject::Create("Steps")->AddComponent<StepCounter>();
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        engine::Physics2D::ResetSettings();
     }
 
 public:

@@ -25,10 +25,6 @@ class Physics2DRaycasterTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-        engine::UISystem::Install();
-        engine::Physics2D::Install();
-        engine::Physics2DRaycaster::Install();
         LoadScene([](engine::Scene&) {});
         auto* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");

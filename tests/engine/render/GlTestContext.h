@@ -1,11 +1,13 @@
 #pragma once
 // A hidden window with a GL context, a RenderDevice and an offscreen framebuffer, shared by the tests of
-// one suite. GL tests call GL_TEST_OR_SKIP() first: without a display (no Xvfb, SDL's dummy driver) they
-// are skipped with the reason instead of failing.
+// one suite; each test runs on an engine set up by Engine::Start and put back by Engine::Stop. GL tests
+// call GL_TEST_OR_SKIP() first: without a display (no Xvfb, SDL's dummy driver) they are skipped with the
+// reason instead of failing.
 #include "engine/render/Framebuffer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Window.h"
+#include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,9 @@ public:
     }
 
 protected:
+    void SetUp() override { Engine::Start(DefaultEngineDef()); }
+    void TearDown() override { Engine::Stop(); }
+
     /// Binds the offscreen target and clears it to the colour.
     void Clear(glm::vec4 colour) {
         target_->Bind();

@@ -1,4 +1,5 @@
 #include "GlTestContext.h"
+#include "support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,7 @@ constexpr glm::u8vec4 WHITE{255, 255, 255, 255};
 class RendererScene : public GlTestContext {
 protected:
     void SetUp() override {
-        PlayerLoop::Reset();
+        GlTestContext::SetUp();
         SceneManager::SetBuildList({SceneEntry{"RenderTest", [](Scene&) {}}});
         SceneManager::LoadSceneNow(0);
         Renderer::SetHeadlessScreenSize({SIZE, SIZE});
@@ -45,7 +46,6 @@ protected:
         camera->backgroundColour = {0.0f, 0.0f, 1.0f, 1.0f};
         camera->transform().SetPosition({0.0f, 0.0f, -10.0f});
     }
-    void TearDown() override { PlayerLoop::Reset(); }
 
     /// The pixel (row 0 at the top) where a world point on the z = 0 plane lands.
     static glm::ivec2 PixelOf(glm::vec2 world) {
@@ -211,14 +211,12 @@ TEST_F(RendererScene, ASpriteMayShowAnImageFileAndABadFileIsReportedByName) {
 }
 
 /// Headless: no device, but registration and conversions behave.
-class NullRenderer : public ::testing::Test {
+class NullRenderer : public testing_support::TestWorld {
 protected:
     void SetUp() override {
-        PlayerLoop::Reset();
-        SceneManager::SetBuildList({SceneEntry{"RenderTest", [](Scene&) {}}});
-        SceneManager::LoadSceneNow(0);
+        TestWorld::SetUp();
+        LoadScene([](Scene&) {}, "RenderTest");
     }
-    void TearDown() override { PlayerLoop::Reset(); }
 };
 
 TEST_F(NullRenderer, ConvertsPointerPositionsWithoutAGpu) {

@@ -138,7 +138,18 @@ TEST_P(TextAlignment, PlacesShortLinesInsideTheBox) {
 INSTANTIATE_TEST_SUITE_P(Text, TextAlignment,
                          ::testing::Values(AlignCase{ETextAlign::Left, 0.0f},
                                            AlignCase{ETextAlign::Center, 0.5f},
-                                           AlignCase{ETextAlign::Right, 1.0f}));
+                                           AlignCase{ETextAlign::Right, 1.0f}),
+                         [](const ::testing::TestParamInfo<AlignCase>& p) {
+                             switch (p.param.align) {
+                             case ETextAlign::Left:
+                                 return std::string("Left");
+                             case ETextAlign::Center:
+                                 return std::string("Center");
+                             case ETextAlign::Right:
+                                 return std::string("Right");
+                             }
+                             return "Align" + std::to_string(p.index);
+                         });
 
 TEST_F(TextLayoutTest, AnEmptyTextHasNoLines) {
     TextStyle style;
@@ -199,6 +210,7 @@ TEST(FontLibrary, AMissingFontNamesTheFileAndThePackage) {
 }
 
 struct Utf8Case {
+    const char* name;
     std::string bytes;
     std::u32string expected;
 };
@@ -210,12 +222,16 @@ TEST_P(Utf8Decoding, DecodesValidTextAndReplacesEachBadByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, Utf8Decoding,
-                         ::testing::Values(Utf8Case{"ab", U"ab"}, Utf8Case{"\xE5\x8E\x9F", U"原"},
-                                           Utf8Case{"\xF0\x9F\x98\x80", U"\U0001F600"},
-                                           Utf8Case{"a\xE5\x8E", U"a\uFFFD\uFFFD"},         // truncated
-                                           Utf8Case{"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong
-                                           Utf8Case{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, // surrogate
-                                           Utf8Case{"\xFF!", U"\uFFFD!"}));
+                         ::testing::Values(Utf8Case{"Ascii", "ab", U"ab"},
+                                           Utf8Case{"ThreeBytes", "\xE5\x8E\x9F", U"原"},
+                                           Utf8Case{"FourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                                           Utf8Case{"Truncated", "a\xE5\x8E", U"a\uFFFD\uFFFD"},
+                                           Utf8Case{"Overlong", "\xC0\xAF", U"\uFFFD\uFFFD"},
+                                           Utf8Case{"Surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+                                           Utf8Case{"InvalidLeadByte", "\xFF!", U"\uFFFD!"}),
+                         [](const ::testing::TestParamInfo<Utf8Case>& p) {
+                             return std::string(p.param.name);
+                         });
 
 } // namespace
 } // namespace engine::test

@@ -15,16 +15,9 @@ class UITest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-        engine::Input::Reset();
-        engine::UISystem::Install();
         LoadScene([](engine::Scene&) {});
         canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
         canvas = canvasObject->AddComponent<engine::Canvas>();
-    }
-    void TearDown() override {
-        engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-        TestWorld::TearDown();
     }
 
 public:

@@ -1,0 +1,9 @@
+#include "engine/runtime/EngineDef.h"
+
+namespace engine {
+
+EngineDef DefaultEngineDef() {
+    return EngineDef{};
+}
+
+} // namespace engine
