@@ -55,8 +55,13 @@ void MakeScoreBar(Transform& c, ScoreManager& score, GamePlayUI& ui) {
     engine::Button* pause = MakeWindowButton(c, "btn-pause", {420, 370}, {120, 120}, "", kit::Grey());
     // The pause mark: two upright bars.
     for (float x : {-17.0f, 17.0f}) {
-        UIBuilder::MakeImage(pause->transform(), "Bar", {0.5f, 0.5f}, {x, 2}, {22, 54}, PuzzLook::Ink(),
-                             engine::ESpriteShape::RoundedRect, 6)
+        UIBuilder::MakeImage(pause->transform(), "Bar",
+                             {.anchor = {0.5f, 0.5f},
+                              .position = {x, 2},
+                              .size = {22, 54},
+                              .colour = PuzzLook::Ink(),
+                              .shape = engine::ESpriteShape::RoundedRect,
+                              .radius = 6})
             ->raycastTarget = false;
     }
     pause->onClick.Subscribe(&ui, [&ui] { ui.OnPauseButtonPressed(); });
@@ -65,16 +70,31 @@ void MakeScoreBar(Transform& c, ScoreManager& score, GamePlayUI& ui) {
 void MakeTimeBar(Transform& c, GamePlay& play) {
     // The bar and, at its right, the time left; together as wide as the board.
     GameObject* bar = UIBuilder::MakeRect(c, "TimeBar", {0.5f, 0.5f}, {0, 130}, {900, 60});
-    UIBuilder::MakeImage(bar->transform(), "Back", {0.5f, 0.5f}, {-70, 0}, {760, 34}, PuzzLook::Well(),
-                         engine::ESpriteShape::RoundedRect, 17)
+    UIBuilder::MakeImage(bar->transform(), "Back",
+                         {.anchor = {0.5f, 0.5f},
+                          .position = {-70, 0},
+                          .size = {760, 34},
+                          .colour = PuzzLook::Well(),
+                          .shape = engine::ESpriteShape::RoundedRect,
+                          .radius = 17})
         ->raycastTarget = false;
-    engine::Image* fill =
-        UIBuilder::MakeImage(bar->transform(), "Fill", {0.5f, 0.5f}, {-70, 0}, {748, 22},
-                             UIBuilder::Hex(0x2FCB74), engine::ESpriteShape::RoundedRect, 11);
+    engine::Image* fill = UIBuilder::MakeImage(bar->transform(), "Fill",
+                                               {.anchor = {0.5f, 0.5f},
+                                                .position = {-70, 0},
+                                                .size = {748, 22},
+                                                .colour = UIBuilder::Hex(0x2FCB74),
+                                                .shape = engine::ESpriteShape::RoundedRect,
+                                                .radius = 11});
     fill->raycastTarget = false;
     fill->fillMethod = engine::EImageFill::Horizontal;
-    engine::Text* left = UIBuilder::MakeText(bar->transform(), "TimeLeft", {0.5f, 0.5f}, {385, 0}, {130, 60},
-                                             "1:00", 44, PuzzLook::Ink(), engine::ETextAnchor::MiddleRight);
+    engine::Text* left = UIBuilder::MakeText(bar->transform(), "TimeLeft",
+                                             {.anchor = {0.5f, 0.5f},
+                                              .position = {385, 0},
+                                              .size = {130, 60},
+                                              .text = "1:00",
+                                              .fontSize = 44,
+                                              .colour = PuzzLook::Ink(),
+                                              .alignment = engine::ETextAnchor::MiddleRight});
     auto* timer = bar->AddComponent<Timer>();
     timer->imageProgress = fill;
     auto* countdown = bar->AddComponent<CountdownLabel>();
@@ -90,8 +110,13 @@ void MakeTimeBar(Transform& c, GamePlay& play) {
 
 void MakeTray(Transform& c) {
     // The tray's panel is a sibling drawn behind it: the spawner's own children must be its slots.
-    UIBuilder::MakeImage(c, "TrayPanel", {0.5f, 0.5f}, {0, -160}, {1044, 364},
-                         UIBuilder::Hex(0x000000, 0.18f), engine::ESpriteShape::RoundedRect, 44)
+    UIBuilder::MakeImage(c, "TrayPanel",
+                         {.anchor = {0.5f, 0.5f},
+                          .position = {0, -160},
+                          .size = {1044, 364},
+                          .colour = UIBuilder::Hex(0x000000, 0.18f),
+                          .shape = engine::ESpriteShape::RoundedRect,
+                          .radius = 44})
         ->raycastTarget = false;
     GameObject* tray = UIBuilder::MakeRect(c, "Tray", {0.5f, 0.5f}, {0, -160}, {1040, 360});
     auto* spawner = tray->AddComponent<BlockShapeSpawner>();
@@ -100,10 +125,13 @@ void MakeTray(Transform& c) {
     spawner->shapeBlockList = ShapeBlockList::Load(NORMAL_CATALOGUE);
     spawner->shapeBlockList_Plus = ShapeBlockList::Load(EXTENDED_CATALOGUE);
     for (int i = 0; i < 3; ++i) {
-        engine::Image* slot =
-            UIBuilder::MakeImage(tray->transform(), "slot-" + std::to_string(i), {0.5f, 0.5f},
-                                 {(static_cast<float>(i) - 1.0f) * 340.0f, 0}, {320, 320},
-                                 UIBuilder::Hex(0xFFFFFF, 0.04f), engine::ESpriteShape::RoundedRect, 36);
+        engine::Image* slot = UIBuilder::MakeImage(tray->transform(), "slot-" + std::to_string(i),
+                                                   {.anchor = {0.5f, 0.5f},
+                                                    .position = {(static_cast<float>(i) - 1.0f) * 340.0f, 0},
+                                                    .size = {320, 320},
+                                                    .colour = UIBuilder::Hex(0xFFFFFF, 0.04f),
+                                                    .shape = engine::ESpriteShape::RoundedRect,
+                                                    .radius = 36});
         slot->raycastTarget = false;
         spawner->ShapeContainers.emplace_back(&slot->transform());
     }
@@ -114,9 +142,13 @@ void MakeOverlays(Transform& c, ScoreManager& score, GamePlayUI& ui) {
     floating->gameObject().SetActive(false);
     score.scoreAnimator = &floating->gameObject();
     score.txtAnimatedText = floating;
-    engine::Image* alert =
-        UIBuilder::MakeImage(c, "Alert", {0.5f, 0.5f}, {0, 120}, {880, 240}, UIBuilder::Hex(0xFF5A5F),
-                             engine::ESpriteShape::RoundedRect, 48);
+    engine::Image* alert = UIBuilder::MakeImage(c, "Alert",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 120},
+                                                 .size = {880, 240},
+                                                 .colour = UIBuilder::Hex(0xFF5A5F),
+                                                 .shape = engine::ESpriteShape::RoundedRect,
+                                                 .radius = 48});
     alert->raycastTarget = false;
     PuzzLook::AddBevel(*alert, 0.08f, 0.25f, 0.25f);
     MakeLabel(alert->transform(), "Text", {0, 0}, {800, 120}, PuzzStrings::Tr("game.alert"), 54,

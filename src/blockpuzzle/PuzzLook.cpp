@@ -54,9 +54,13 @@ void PuzzLook::AddBevel(engine::Image& face, float depth, float light, float sha
         float origin;
     } bands[] = {{"Light", glm::vec3(1.0f), light, 1.0f}, {"Shade", glm::vec3(0.0f), shade, 0.0f}};
     for (const auto& b : bands) {
-        engine::Image* band = UIBuilder::MakeImage(face.transform(), b.name, {0.5f, 0.5f}, {0, 0},
-                                                   {size.y, size.x}, glm::vec4(b.rgb, b.alpha),
-                                                   engine::ESpriteShape::RoundedRect, face.cornerRadius);
+        engine::Image* band = UIBuilder::MakeImage(face.transform(), b.name,
+                                                   {.anchor = {0.5f, 0.5f},
+                                                    .position = {0, 0},
+                                                    .size = {size.y, size.x},
+                                                    .colour = glm::vec4(b.rgb, b.alpha),
+                                                    .shape = engine::ESpriteShape::RoundedRect,
+                                                    .radius = face.cornerRadius});
         band->raycastTarget = false;
         band->fillMethod = engine::EImageFill::Horizontal;
         band->fillAmount = depth;
@@ -69,8 +73,13 @@ void PuzzLook::AddBevel(engine::Image& face, float depth, float light, float sha
 
 engine::Image* PuzzLook::MakeTile(engine::Transform& parent, const std::string& name, glm::vec2 at,
                                   float side, glm::vec4 colour) {
-    engine::Image* tile = UIBuilder::MakeImage(parent, name, {0.5f, 0.5f}, at, {side, side}, colour,
-                                               engine::ESpriteShape::RoundedRect, side * 0.16f);
+    engine::Image* tile = UIBuilder::MakeImage(parent, name,
+                                               {.anchor = {0.5f, 0.5f},
+                                                .position = at,
+                                                .size = {side, side},
+                                                .colour = colour,
+                                                .shape = engine::ESpriteShape::RoundedRect,
+                                                .radius = side * 0.16f});
     tile->raycastTarget = false;
     AddBevel(*tile, 0.16f);
     return tile;
@@ -78,23 +87,45 @@ engine::Image* PuzzLook::MakeTile(engine::Transform& parent, const std::string& 
 
 engine::GameObject* PuzzLook::MakeCell(engine::Transform& parent) {
     // The cell's own image is the empty-cell shadow; the picture on its first child shows the fill.
-    engine::Image* shadow =
-        UIBuilder::MakeImage(parent, "Block", {0.5f, 0.5f}, {0, 0}, {CELL_SIZE, CELL_SIZE}, Well(),
-                             engine::ESpriteShape::RoundedRect, 16);
+    engine::Image* shadow = UIBuilder::MakeImage(parent, "Block",
+                                                 {.anchor = {0.5f, 0.5f},
+                                                  .position = {0, 0},
+                                                  .size = {CELL_SIZE, CELL_SIZE},
+                                                  .colour = Well(),
+                                                  .shape = engine::ESpriteShape::RoundedRect,
+                                                  .radius = 16});
     shadow->raycastTarget = false;
     engine::GameObject& cell = shadow->gameObject();
-    engine::Image* picture =
-        UIBuilder::MakeImage(cell.transform(), "Image", {0.5f, 0.5f}, {0, 0}, {CELL_SIZE - 6, CELL_SIZE - 6},
-                             glm::vec4(0.0f), engine::ESpriteShape::RoundedRect, 14);
+    engine::Image* picture = UIBuilder::MakeImage(cell.transform(), "Image",
+                                                  {.anchor = {0.5f, 0.5f},
+                                                   .position = {0, 0},
+                                                   .size = {CELL_SIZE - 6, CELL_SIZE - 6},
+                                                   .colour = glm::vec4(0.0f),
+                                                   .shape = engine::ESpriteShape::RoundedRect,
+                                                   .radius = 14});
     picture->raycastTarget = false;
-    engine::Text* counter = UIBuilder::MakeText(picture->transform(), "Counter", {0.5f, 0.5f}, {0, 0},
-                                                {CELL_SIZE, CELL_SIZE}, "", 52, Ink());
+    engine::Text* counter = UIBuilder::MakeText(picture->transform(), "Counter",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 0},
+                                                 .size = {CELL_SIZE, CELL_SIZE},
+                                                 .text = "",
+                                                 .fontSize = 52,
+                                                 .colour = Ink()});
     // Shown with the counter, so only on bombs: a warning ring round the number and a lit fuse.
-    UIBuilder::MakeImage(counter->transform(), "Fuse", {0.5f, 0.5f}, {0, 0}, {CELL_SIZE - 18, CELL_SIZE - 18},
-                         UIBuilder::Hex(0xFF5A5F), engine::ESpriteShape::Ring, 6)
+    UIBuilder::MakeImage(counter->transform(), "Fuse",
+                         {.anchor = {0.5f, 0.5f},
+                          .position = {0, 0},
+                          .size = {CELL_SIZE - 18, CELL_SIZE - 18},
+                          .colour = UIBuilder::Hex(0xFF5A5F),
+                          .shape = engine::ESpriteShape::Ring,
+                          .radius = 6})
         ->raycastTarget = false;
-    UIBuilder::MakeImage(counter->transform(), "Spark", {0.5f, 0.5f}, {30, 30}, {20, 20}, Gold(),
-                         engine::ESpriteShape::Circle)
+    UIBuilder::MakeImage(counter->transform(), "Spark",
+                         {.anchor = {0.5f, 0.5f},
+                          .position = {30, 30},
+                          .size = {20, 20},
+                          .colour = Gold(),
+                          .shape = engine::ESpriteShape::Circle})
         ->raycastTarget = false;
     counter->gameObject().SetActive(false);
     // After the counter, which must stay the picture's first child; the bands keep clear of its centre.
@@ -111,17 +142,30 @@ engine::GameObject* PuzzLook::MakeBoardPanel(engine::Transform& parent) {
     const float side = (8 * CELL_STEP + 60) / 0.92f;
     // The board generator shifts the panel 10 units down; the rim and the well inside it are shifted back
     // up so they sit centred round the cells. The well is darker than the rim: the cells sit sunk in it.
-    engine::Image* panel = UIBuilder::MakeImage(parent, "BoardPanel", {0.5f, 0.5f}, {0, 0}, {side, side},
-                                                glm::vec4(0.0f), engine::ESpriteShape::RoundedRect, 44);
+    engine::Image* panel = UIBuilder::MakeImage(parent, "BoardPanel",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 0},
+                                                 .size = {side, side},
+                                                 .colour = glm::vec4(0.0f),
+                                                 .shape = engine::ESpriteShape::RoundedRect,
+                                                 .radius = 44});
     panel->raycastTarget = false;
     const glm::vec2 centre{0.0f, 10.0f / 0.92f};
-    engine::Image* rim =
-        UIBuilder::MakeImage(panel->transform(), "Rim", {0.5f, 0.5f}, centre, {side, side},
-                             UIBuilder::Hex(0x3A4180), engine::ESpriteShape::RoundedRect, 44);
+    engine::Image* rim = UIBuilder::MakeImage(panel->transform(), "Rim",
+                                              {.anchor = {0.5f, 0.5f},
+                                               .position = centre,
+                                               .size = {side, side},
+                                               .colour = UIBuilder::Hex(0x3A4180),
+                                               .shape = engine::ESpriteShape::RoundedRect,
+                                               .radius = 44});
     rim->raycastTarget = false;
-    engine::Image* well =
-        UIBuilder::MakeImage(panel->transform(), "Well", {0.5f, 0.5f}, centre, {side - 16, side - 16},
-                             UIBuilder::Hex(0x242A52), engine::ESpriteShape::RoundedRect, 38);
+    engine::Image* well = UIBuilder::MakeImage(panel->transform(), "Well",
+                                               {.anchor = {0.5f, 0.5f},
+                                                .position = centre,
+                                                .size = {side - 16, side - 16},
+                                                .colour = UIBuilder::Hex(0x242A52),
+                                                .shape = engine::ESpriteShape::RoundedRect,
+                                                .radius = 38});
     well->raycastTarget = false;
     return &panel->gameObject();
 }
@@ -135,15 +179,24 @@ engine::GameObject* PuzzLook::MakeShape(engine::Transform& parent, const ShapeBl
     }
     const glm::vec2 size{CELL_STEP * static_cast<float>(columns), CELL_STEP * static_cast<float>(rows)};
     // The root is a clear image so a press anywhere on the shape's box hits the object carrying ShapeInfo.
-    engine::Image* root = UIBuilder::MakeImage(parent, "Shape-" + std::to_string(entry.BlockID), {0.5f, 0.5f},
-                                               {0, 0}, size, glm::vec4(0.0f), engine::ESpriteShape::Rect);
+    engine::Image* root = UIBuilder::MakeImage(parent, "Shape-" + std::to_string(entry.BlockID),
+                                               {.anchor = {0.5f, 0.5f},
+                                                .position = {0, 0},
+                                                .size = size,
+                                                .colour = glm::vec4(0.0f),
+                                                .shape = engine::ESpriteShape::Rect});
     const BlockSprite sprite = BlockSprite::ForColour(entry.shapeBlock.colour);
     for (const auto& [r, c] : entry.shapeBlock.blocks) {
         const glm::vec2 at{(static_cast<float>(c) - (static_cast<float>(columns) - 1) * 0.5f) * CELL_STEP,
                            ((static_cast<float>(rows) - 1) * 0.5f - static_cast<float>(r)) * CELL_STEP};
-        engine::Image* image = UIBuilder::MakeImage(
-            root->transform(), "Block-" + std::to_string(r) + "-" + std::to_string(c), {0.5f, 0.5f}, at,
-            {CELL_SIZE - 6, CELL_SIZE - 6}, sprite.colour, engine::ESpriteShape::RoundedRect, 14);
+        engine::Image* image =
+            UIBuilder::MakeImage(root->transform(), "Block-" + std::to_string(r) + "-" + std::to_string(c),
+                                 {.anchor = {0.5f, 0.5f},
+                                  .position = at,
+                                  .size = {CELL_SIZE - 6, CELL_SIZE - 6},
+                                  .colour = sprite.colour,
+                                  .shape = engine::ESpriteShape::RoundedRect,
+                                  .radius = 14});
         image->raycastTarget = false;
         AddBevel(*image, 0.16f);
         image->gameObject().AddComponent<BlockPicture>()->sprite = sprite;
@@ -157,12 +210,20 @@ engine::GameObject* PuzzLook::MakeShape(engine::Transform& parent, const ShapeBl
 engine::GameObject* PuzzLook::MakeExplosion(engine::Transform& parent, int colourIndex) {
     // Sized for the cell's local scale of 75: a 1.6-unit ring becomes a 120-unit burst.
     const BlockSprite sprite = BlockSprite::ForColour(colourIndex + 1);
-    engine::Image* ring =
-        UIBuilder::MakeImage(parent, "Explosion-" + std::to_string(colourIndex + 1), {0.5f, 0.5f}, {0, 0},
-                             {1.6f, 1.6f}, sprite.colour, engine::ESpriteShape::Ring, 0.3f);
+    engine::Image* ring = UIBuilder::MakeImage(parent, "Explosion-" + std::to_string(colourIndex + 1),
+                                               {.anchor = {0.5f, 0.5f},
+                                                .position = {0, 0},
+                                                .size = {1.6f, 1.6f},
+                                                .colour = sprite.colour,
+                                                .shape = engine::ESpriteShape::Ring,
+                                                .radius = 0.3f});
     ring->raycastTarget = false;
-    engine::Image* core = UIBuilder::MakeImage(ring->transform(), "Core", {0.5f, 0.5f}, {0, 0}, {1.0f, 1.0f},
-                                               UIBuilder::Hex(0xFFFFFF, 0.9f), engine::ESpriteShape::Circle);
+    engine::Image* core = UIBuilder::MakeImage(ring->transform(), "Core",
+                                               {.anchor = {0.5f, 0.5f},
+                                                .position = {0, 0},
+                                                .size = {1.0f, 1.0f},
+                                                .colour = UIBuilder::Hex(0xFFFFFF, 0.9f),
+                                                .shape = engine::ESpriteShape::Circle});
     core->raycastTarget = false;
     engine::Ref<engine::Image> ringRef(ring);
     engine::Ref<engine::Image> coreRef(core);

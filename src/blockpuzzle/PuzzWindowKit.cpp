@@ -37,7 +37,13 @@ constexpr glm::vec2 HALF_DESIGN{1080, 960};
 
 engine::Image* MakeDecor(Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                          glm::vec4 colour, engine::ESpriteShape shape, float radius) {
-    engine::Image* image = UIBuilder::MakeImage(parent, name, {0.5f, 0.5f}, at, size, colour, shape, radius);
+    engine::Image* image = UIBuilder::MakeImage(parent, name,
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = at,
+                                                 .size = size,
+                                                 .colour = colour,
+                                                 .shape = shape,
+                                                 .radius = radius});
     image->raycastTarget = false;
     return image;
 }
@@ -45,16 +51,24 @@ engine::Image* MakeDecor(Transform& parent, const std::string& name, glm::vec2 a
 Window MakePopup(Transform* parent, const std::string& name, const std::string& title, glm::vec2 size) {
     Window w = MakeWindowShell(parent, name, 0.6f);
     // The panel is the light rim; its face, inset, carries the window's colour.
-    engine::Image* panel =
-        UIBuilder::MakeImage(w.content->transform(), "Panel", {0.5f, 0.5f}, {0, 0}, size,
-                             UIBuilder::Hex(0x4A5296), engine::ESpriteShape::RoundedRect, 52);
+    engine::Image* panel = UIBuilder::MakeImage(w.content->transform(), "Panel",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 0},
+                                                 .size = size,
+                                                 .colour = UIBuilder::Hex(0x4A5296),
+                                                 .shape = engine::ESpriteShape::RoundedRect,
+                                                 .radius = 52});
     MakeDecor(panel->transform(), "Face", {0, -3}, size - glm::vec2(14, 20), PuzzLook::Panel(),
               engine::ESpriteShape::RoundedRect, 44);
     // The banner straddles the panel's top edge; the title sits on it.
     const glm::vec2 banner{std::min(size.x - 140, 600.0f), 116};
-    engine::Image* ribbon =
-        UIBuilder::MakeImage(panel->transform(), "Banner", {0.5f, 1.0f}, {0, -6}, banner, PuzzLook::Accent(),
-                             engine::ESpriteShape::RoundedRect, banner.y * 0.5f);
+    engine::Image* ribbon = UIBuilder::MakeImage(panel->transform(), "Banner",
+                                                 {.anchor = {0.5f, 1.0f},
+                                                  .position = {0, -6},
+                                                  .size = banner,
+                                                  .colour = PuzzLook::Accent(),
+                                                  .shape = engine::ESpriteShape::RoundedRect,
+                                                  .radius = banner.y * 0.5f});
     ribbon->raycastTarget = false;
     PuzzLook::AddBevel(*ribbon, 0.14f, 0.3f, 0.22f);
     MakeLabel(panel->transform(), "Title", {0, size.y * 0.5f - 6}, banner - glm::vec2(40, 0), title,
@@ -156,8 +170,14 @@ engine::Text* MakeValuePill(Transform& parent, const std::string& name, glm::vec
 engine::Text* MakeLabel(Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                         const std::string& text, int fontSize, glm::vec4 colour,
                         engine::ETextAnchor alignment) {
-    engine::Text* label =
-        UIBuilder::MakeText(parent, name, {0.5f, 0.5f}, at, size, text, fontSize, colour, alignment);
+    engine::Text* label = UIBuilder::MakeText(parent, name,
+                                              {.anchor = {0.5f, 0.5f},
+                                               .position = at,
+                                               .size = size,
+                                               .text = text,
+                                               .fontSize = fontSize,
+                                               .colour = colour,
+                                               .alignment = alignment});
     label->wrap = false;
     return label;
 }

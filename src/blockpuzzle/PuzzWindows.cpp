@@ -49,8 +49,12 @@ using engine::UIBuilder;
 Window MakeWindowShell(Transform* parent, const std::string& name, float dim) {
     GameObject* root = GameObject::Create<engine::RectTransform>(name, parent);
     UIBuilder::Rect(*root).StretchToParent();
-    engine::Image* black = UIBuilder::MakeImage(root->transform(), "BlackLay", {0.5f, 0.5f}, {0, 0}, {0, 0},
-                                                UIBuilder::Hex(0x000000, dim), engine::ESpriteShape::Rect);
+    engine::Image* black = UIBuilder::MakeImage(root->transform(), "BlackLay",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 0},
+                                                 .size = {0, 0},
+                                                 .colour = UIBuilder::Hex(0x000000, dim),
+                                                 .shape = engine::ESpriteShape::Rect});
     UIBuilder::Rect(black->gameObject()).StretchToParent();
     GameObject* content =
         UIBuilder::MakeRect(root->transform(), "Content", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
@@ -62,9 +66,15 @@ engine::Button* MakeWindowButton(Transform& parent, const std::string& name, glm
                                  const std::string& label, glm::vec4 colour) {
     // Big buttons get the big label; every button gets the light top and shaded bottom edge of a tile.
     const int fontSize = size.y >= 130 ? 54 : kit::BUTTON_SIZE;
-    engine::Button* button =
-        UIBuilder::MakeButton(parent, name, {0.5f, 0.5f}, at, size, "", colour, PuzzLook::Ink(), fontSize,
-                              std::min(size.y * 0.32f, 40.0f));
+    engine::Button* button = UIBuilder::MakeButton(parent, name,
+                                                   {.anchor = {0.5f, 0.5f},
+                                                    .position = at,
+                                                    .size = size,
+                                                    .label = "",
+                                                    .colour = colour,
+                                                    .labelColour = PuzzLook::Ink(),
+                                                    .fontSize = fontSize,
+                                                    .radius = std::min(size.y * 0.32f, 40.0f)});
     if (!label.empty()) {
         MakeLabel(button->transform(), "Text", {0, 2}, size - glm::vec2(24, 8), label, fontSize,
                   PuzzLook::Ink());
@@ -328,8 +338,13 @@ GameObject* MakeQuitConfirm(Transform* parent) {
     Window w = MakePopup(parent, "Quit-Confirm-Game", Tr("quit.title"), {760, 640});
     Transform& p = w.panel->transform();
     auto* quit = w.root->AddComponent<QuitconfirmGame>();
-    Text* question = UIBuilder::MakeText(p, "Question", {0.5f, 0.5f}, {0, 60}, {620, 160},
-                                         Tr("quit.question"), 46, PuzzLook::Ink());
+    Text* question = UIBuilder::MakeText(p, "Question",
+                                         {.anchor = {0.5f, 0.5f},
+                                          .position = {0, 60},
+                                          .size = {620, 160},
+                                          .text = Tr("quit.question"),
+                                          .fontSize = 46,
+                                          .colour = PuzzLook::Ink()});
     question->wrap = true;
     OnClick(MakeWindowButton(p, "btn-close", {-160, -170}, {290, 120}, Tr("quit.stay"), kit::Grey()), quit,
             &QuitconfirmGame::OnStayButtonPressed);
@@ -366,8 +381,13 @@ GameObject* MakeModeHelp(Transform* parent, const std::string& name, const std::
     Transform& p = w.panel->transform();
     auto* help = w.root->AddComponent<HelpPopup>();
     MakeDecor(p, "TextWell", {0, 60}, {700, 500}, PuzzLook::Well(), engine::ESpriteShape::RoundedRect, 32);
-    Text* body = UIBuilder::MakeText(p, "Text", {0.5f, 0.5f}, {0, 60}, {620, 440}, text, kit::BODY_SIZE,
-                                     PuzzLook::Ink());
+    Text* body = UIBuilder::MakeText(p, "Text",
+                                     {.anchor = {0.5f, 0.5f},
+                                      .position = {0, 60},
+                                      .size = {620, 440},
+                                      .text = text,
+                                      .fontSize = kit::BODY_SIZE,
+                                      .colour = PuzzLook::Ink()});
     body->wrap = true;
     body->lineSpacing = 1.25f;
     OnClick(MakeWindowButton(p, "btn-close", {0, -310}, kit::PRIMARY_BUTTON, Tr("help.gotIt"), kit::Green()),
@@ -378,8 +398,12 @@ GameObject* MakeModeHelp(Transform* parent, const std::string& name, const std::
 /// The pointing hand of the basic help: its origin is the fingertip, where a touch ripple shows; the hand
 /// reaches down and to the right from there, so it never hides what it points at.
 Image* MakeHand(Transform& parent) {
-    Image* tip = UIBuilder::MakeImage(parent, "Hand", {0.5f, 0.5f}, {0, 0}, {56, 56},
-                                      UIBuilder::Hex(0xFFFFFF, 0.55f), engine::ESpriteShape::Circle);
+    Image* tip = UIBuilder::MakeImage(parent, "Hand",
+                                      {.anchor = {0.5f, 0.5f},
+                                       .position = {0, 0},
+                                       .size = {56, 56},
+                                       .colour = UIBuilder::Hex(0xFFFFFF, 0.55f),
+                                       .shape = engine::ESpriteShape::Circle});
     tip->raycastTarget = false;
     Transform& t = tip->transform();
     MakeDecor(t, "Ring", {0, 0}, {120, 120}, PuzzLook::Accent(), engine::ESpriteShape::Ring, 10);

@@ -42,11 +42,22 @@ std::string Formatted(const std::string& pattern, const std::string& value) {
 void MakeCoinLine(Transform& panel, float y) {
     GameObject* line = UIBuilder::MakeRect(panel, "CoinLine", {0.5f, 0.5f}, {0, y}, {600, 80});
     MakeCoinIcon(line->transform(), {-130, 0}, 60);
-    UIBuilder::MakeText(line->transform(), "CoinsLabel", {0.5f, 0.5f}, {-30, 0}, {120, 70}, Tr("shop.coins"),
-                        40, UIBuilder::Hex(0xC9CEF5), engine::ETextAnchor::MiddleLeft);
-    engine::Text* coins =
-        UIBuilder::MakeText(line->transform(), "Coins", {0.5f, 0.5f}, {160, 0}, {260, 80}, "", 56,
-                            UIBuilder::Hex(0xFFD23F), engine::ETextAnchor::MiddleLeft);
+    UIBuilder::MakeText(line->transform(), "CoinsLabel",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {-30, 0},
+                         .size = {120, 70},
+                         .text = Tr("shop.coins"),
+                         .fontSize = 40,
+                         .colour = UIBuilder::Hex(0xC9CEF5),
+                         .alignment = engine::ETextAnchor::MiddleLeft});
+    engine::Text* coins = UIBuilder::MakeText(line->transform(), "Coins",
+                                              {.anchor = {0.5f, 0.5f},
+                                               .position = {160, 0},
+                                               .size = {260, 80},
+                                               .text = "",
+                                               .fontSize = 56,
+                                               .colour = UIBuilder::Hex(0xFFD23F),
+                                               .alignment = engine::ETextAnchor::MiddleLeft});
     coins->gameObject().AddComponent<CoinBalance>()->txtCoinBalance = coins;
 }
 
@@ -54,20 +65,35 @@ void MakeCoinLine(Transform& panel, float y) {
 void MakePreview(Transform& card, const BlockTheme& theme) {
     GameObject* preview = UIBuilder::MakeRect(card, "Preview", {0.0f, 0.5f}, {230, -32}, {400, 56});
     for (std::size_t i = 0; i < theme.palette.size(); ++i) {
-        UIBuilder::MakeImage(preview->transform(), "Colour-" + std::to_string(i + 1), {0.5f, 0.5f},
-                             {(static_cast<float>(i) - 3.0f) * 56.0f, 0}, {48, 48},
-                             UIBuilder::Hex(theme.palette[i]), engine::ESpriteShape::RoundedRect, 10)
+        UIBuilder::MakeImage(preview->transform(), "Colour-" + std::to_string(i + 1),
+                             {.anchor = {0.5f, 0.5f},
+                              .position = {(static_cast<float>(i) - 3.0f) * 56.0f, 0},
+                              .size = {48, 48},
+                              .colour = UIBuilder::Hex(theme.palette[i]),
+                              .shape = engine::ESpriteShape::RoundedRect,
+                              .radius = 10})
             ->raycastTarget = false;
     }
 }
 
 void MakeCard(Transform& panel, Shop& shop, const BlockTheme& theme, float y) {
-    engine::Image* card = UIBuilder::MakeImage(panel, "Card-" + theme.id, {0.5f, 0.5f}, {0, y}, CARD_SIZE,
-                                               PuzzLook::Background(), engine::ESpriteShape::RoundedRect, 28);
+    engine::Image* card = UIBuilder::MakeImage(panel, "Card-" + theme.id,
+                                               {.anchor = {0.5f, 0.5f},
+                                                .position = {0, y},
+                                                .size = CARD_SIZE,
+                                                .colour = PuzzLook::Background(),
+                                                .shape = engine::ESpriteShape::RoundedRect,
+                                                .radius = 28});
     card->raycastTarget = false;
     Transform& c = card->transform();
-    UIBuilder::MakeText(c, "Name", {0.0f, 0.5f}, {230, 40}, {400, 70}, Tr(theme.NameKey()), 50,
-                        PuzzLook::Ink(), engine::ETextAnchor::MiddleLeft);
+    UIBuilder::MakeText(c, "Name",
+                        {.anchor = {0.0f, 0.5f},
+                         .position = {230, 40},
+                         .size = {400, 70},
+                         .text = Tr(theme.NameKey()),
+                         .fontSize = 50,
+                         .colour = PuzzLook::Ink(),
+                         .alignment = engine::ETextAnchor::MiddleLeft});
     MakePreview(c, theme);
     engine::Button* button =
         MakeWindowButton(c, "btn-theme-" + theme.id, {250, 0}, {320, 120}, "", kit::Green());
@@ -75,7 +101,8 @@ void MakeCard(Transform& panel, Shop& shop, const BlockTheme& theme, float y) {
     item->themeId = theme.id;
     item->buttonImage = button->gameObject().GetComponent<engine::Image>();
     // The label is set by the card from the theme's state (price, use, in use).
-    item->buttonText = UIBuilder::MakeText(button->transform(), "Text", "", 44, PuzzLook::Ink());
+    item->buttonText = UIBuilder::MakeLabel(button->transform(), "Text",
+                                            {.text = "", .fontSize = 44, .colour = PuzzLook::Ink()});
     const std::string id = theme.id;
     button->onClick.Subscribe(&shop, [&shop, id] { shop.OnThemeButtonPressed(id); });
     shop.items.emplace_back(item);
@@ -92,8 +119,13 @@ GameObject* MakeShop(Transform* parent) {
         MakeCard(p, *shop, theme, y);
         y -= CARD_STEP;
     }
-    engine::Text* notice = UIBuilder::MakeText(p, "Notice", {0.5f, 0.5f}, {0, y + 40}, {900, 70},
-                                               Tr(Shop::HINT_KEY), 40, Shop::HintColour());
+    engine::Text* notice = UIBuilder::MakeText(p, "Notice",
+                                               {.anchor = {0.5f, 0.5f},
+                                                .position = {0, y + 40},
+                                                .size = {900, 70},
+                                                .text = Tr(Shop::HINT_KEY),
+                                                .fontSize = 40,
+                                                .colour = Shop::HintColour()});
     shop->notice = notice;
     OnClick(MakeWindowButton(p, "btn-close", {0, -top + 100}, {400, 110}, Tr("shop.close"), kit::Grey()),
             shop, &Shop::OnCloseButtonPressed);
@@ -108,9 +140,14 @@ GameObject* MakeSelectLanguage(Transform* parent) {
     auto* select = w.root->AddComponent<SelectLanguage>();
     const EPuzzLanguage current = PuzzStrings::Language();
     float y = height * 0.5f - 190.0f;
-    UIBuilder::MakeText(p, "Current", {0.5f, 0.5f}, {0, y}, {680, 60},
-                        Formatted(Tr("language.current"), std::string(PuzzStrings::NativeName(current))), 40,
-                        UIBuilder::Hex(0xC9CEF5));
+    UIBuilder::MakeText(
+        p, "Current",
+        {.anchor = {0.5f, 0.5f},
+         .position = {0, y},
+         .size = {680, 60},
+         .text = Formatted(Tr("language.current"), std::string(PuzzStrings::NativeName(current))),
+         .fontSize = 40,
+         .colour = UIBuilder::Hex(0xC9CEF5)});
     y -= 120.0f;
     for (EPuzzLanguage language : languages) {
         // The current language is the highlighted one; every name is written in its own language.

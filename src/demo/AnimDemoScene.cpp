@@ -45,18 +45,36 @@ constexpr int FX_LAYER = 1;        // "TransparentFX"
 
 engine::Image* Shape(Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                      glm::vec4 colour, ESpriteShape shape = ESpriteShape::RoundedRect, float radius = 0) {
-    auto* image = UIBuilder::MakeImage(parent, name, {0.5f, 0.5f}, at, size, colour, shape, radius);
+    auto* image = UIBuilder::MakeImage(parent, name,
+                                       {.anchor = {0.5f, 0.5f},
+                                        .position = at,
+                                        .size = size,
+                                        .colour = colour,
+                                        .shape = shape,
+                                        .radius = radius});
     image->raycastTarget = false;
     return image;
 }
 
 void SectionTitle(Transform& parent, glm::vec2 at, const std::string& text) {
-    UIBuilder::MakeText(parent, "SectionTitle", {0.5f, 0.5f}, at, {900, 70}, text, 44, DemoChrome::Ink(),
-                        engine::ETextAnchor::MiddleLeft);
+    UIBuilder::MakeText(parent, "SectionTitle",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = at,
+                         .size = {900, 70},
+                         .text = text,
+                         .fontSize = 44,
+                         .colour = DemoChrome::Ink(),
+                         .alignment = engine::ETextAnchor::MiddleLeft});
 }
 
 void Caption(Transform& parent, glm::vec2 at, const std::string& text) {
-    UIBuilder::MakeText(parent, "Caption", {0.5f, 0.5f}, at, {300, 50}, text, 32, DemoChrome::InkSoft());
+    UIBuilder::MakeText(parent, "Caption",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = at,
+                         .size = {300, 50},
+                         .text = text,
+                         .fontSize = 32,
+                         .colour = DemoChrome::InkSoft()});
 }
 
 // Tweens: each runs for ever and dies with its object.
@@ -66,7 +84,8 @@ void MakeTweens(Transform& body) {
 
     // A badge that hops, lands with a squash and hops again: one looping sequence.
     engine::Image* badge = Shape(body, "badge", {-330, 540}, {130, 130}, PINK, ESpriteShape::Circle);
-    UIBuilder::MakeText(badge->transform(), "Text", "NEW", 40, DemoChrome::Ink());
+    UIBuilder::MakeLabel(badge->transform(), "Text",
+                         {.text = "NEW", .fontSize = 40, .colour = DemoChrome::Ink()});
     Transform& b = badge->transform();
     engine::Sequence::Create()
         .Append(
@@ -119,20 +138,35 @@ void MakeTweens(Transform& body) {
 // Animator: a panel scaled by the show/hide controller, faded with it by a canvas group.
 void MakeAnimatorPanel(Transform& body) {
     SectionTitle(body, {0, 340}, "动画机 Animator");
-    engine::Image* panel = UIBuilder::MakeImage(body, "anim-panel", {0.5f, 0.5f}, {0, 190}, {980, 200}, SKY,
-                                                ESpriteShape::RoundedRect, 44);
+    engine::Image* panel = UIBuilder::MakeImage(body, "anim-panel",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 190},
+                                                 .size = {980, 200},
+                                                 .colour = SKY,
+                                                 .shape = ESpriteShape::RoundedRect,
+                                                 .radius = 44});
     panel->raycastTarget = false;
     auto* group = panel->gameObject().AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = false;
     Shape(panel->transform(), "Icon", {-380, 0}, {110, 110}, UIBuilder::Hex(0xFFFFFF, 0.9f),
           ESpriteShape::RoundedRect, 30);
     Shape(panel->transform(), "IconDot", {-380, 0}, {50, 50}, SKY, ESpriteShape::Circle);
-    UIBuilder::MakeText(panel->transform(), "Heading", {0.5f, 0.5f}, {60, 36}, {700, 60},
-                        "面板 Panel · ScreenShowHide", 40, DemoChrome::Ink(),
-                        engine::ETextAnchor::MiddleLeft);
-    engine::Text* state =
-        UIBuilder::MakeText(panel->transform(), "State", {0.5f, 0.5f}, {60, -34}, {700, 50}, "", 34,
-                            UIBuilder::Hex(0xFFFFFF, 0.85f), engine::ETextAnchor::MiddleLeft);
+    UIBuilder::MakeText(panel->transform(), "Heading",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {60, 36},
+                         .size = {700, 60},
+                         .text = "面板 Panel · ScreenShowHide",
+                         .fontSize = 40,
+                         .colour = DemoChrome::Ink(),
+                         .alignment = engine::ETextAnchor::MiddleLeft});
+    engine::Text* state = UIBuilder::MakeText(panel->transform(), "State",
+                                              {.anchor = {0.5f, 0.5f},
+                                               .position = {60, -34},
+                                               .size = {700, 50},
+                                               .text = "",
+                                               .fontSize = 34,
+                                               .colour = UIBuilder::Hex(0xFFFFFF, 0.85f),
+                                               .alignment = engine::ETextAnchor::MiddleLeft});
     auto* animator = panel->gameObject().AddComponent<engine::Animator>();
     animator->SetController("anim/ScreenShowHide");
     auto* watcher = panel->gameObject().AddComponent<AnimatorStateLabel>();
@@ -145,16 +179,29 @@ void MakeAnimatorPanel(Transform& body) {
         engine::Tweens::Fade(
             group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, to, 0.2f);
     };
-    engine::Button* show = UIBuilder::MakeButton(body, "btn-show", {0.5f, 0.5f}, {-250, 30}, {400, 110},
-                                                 "显示 Show", MINT, DemoChrome::Ink(), 40, 40);
+    engine::Button* show = UIBuilder::MakeButton(body, "btn-show",
+                                                 {.anchor = {0.5f, 0.5f},
+                                                  .position = {-250, 30},
+                                                  .size = {400, 110},
+                                                  .label = "显示 Show",
+                                                  .colour = MINT,
+                                                  .labelColour = DemoChrome::Ink(),
+                                                  .fontSize = 40,
+                                                  .radius = 40});
     show->onClick.Subscribe(show, [animator, fade] {
         engine::Log::Info("[DemoAnim] show");
         animator->SetTrigger("show");
         fade(1.0f);
     });
-    engine::Button* hide =
-        UIBuilder::MakeButton(body, "btn-hide", {0.5f, 0.5f}, {250, 30}, {400, 110}, "隐藏 Hide",
-                              UIBuilder::Hex(0x8A8FC7), DemoChrome::Ink(), 40, 40);
+    engine::Button* hide = UIBuilder::MakeButton(body, "btn-hide",
+                                                 {.anchor = {0.5f, 0.5f},
+                                                  .position = {250, 30},
+                                                  .size = {400, 110},
+                                                  .label = "隐藏 Hide",
+                                                  .colour = UIBuilder::Hex(0x8A8FC7),
+                                                  .labelColour = DemoChrome::Ink(),
+                                                  .fontSize = 40,
+                                                  .radius = 40});
     hide->onClick.Subscribe(hide, [animator, fade] {
         engine::Log::Info("[DemoAnim] hide");
         animator->SetTrigger("hide");
@@ -166,8 +213,15 @@ void MakeAnimatorPanel(Transform& body) {
 // Particles: a one-shot emitter in world space, moved to the button's centre before each burst.
 void MakeBurst(Transform& body) {
     SectionTitle(body, {0, -110}, "粒子 Particles");
-    engine::Button* burst = UIBuilder::MakeButton(body, "btn-burst", {0.5f, 0.5f}, {0, -235}, {520, 130},
-                                                  "爆发 Burst!", PINK, DemoChrome::Ink(), 48, 65);
+    engine::Button* burst = UIBuilder::MakeButton(body, "btn-burst",
+                                                  {.anchor = {0.5f, 0.5f},
+                                                   .position = {0, -235},
+                                                   .size = {520, 130},
+                                                   .label = "爆发 Burst!",
+                                                   .colour = PINK,
+                                                   .labelColour = DemoChrome::Ink(),
+                                                   .fontSize = 48,
+                                                   .radius = 65});
     auto* emitter = GameObject::Create("Burst");
     emitter->SetLayer(FX_LAYER);
     auto* system = emitter->AddComponent<engine::ParticleSystem>();
@@ -210,8 +264,15 @@ void MakeSounds(Transform& body) {
         const std::string name(AnimDemoScene::SOUNDS[i]);
         const glm::vec2 at{(static_cast<float>(i % 3) - 1.0f) * 330.0f,
                            -500.0f - static_cast<float>(i / 3) * 140.0f};
-        engine::Button* button = UIBuilder::MakeButton(body, "sound-" + name, {0.5f, 0.5f}, at, {310, 115},
-                                                       name, colours[i], UIBuilder::Hex(0x141634), 34, 36);
+        engine::Button* button = UIBuilder::MakeButton(body, "sound-" + name,
+                                                       {.anchor = {0.5f, 0.5f},
+                                                        .position = at,
+                                                        .size = {310, 115},
+                                                        .label = name,
+                                                        .colour = colours[i],
+                                                        .labelColour = UIBuilder::Hex(0x141634),
+                                                        .fontSize = 34,
+                                                        .radius = 36});
         button->onClick.Subscribe(button, [speaker, name] {
             engine::Log::Info("[DemoAnim] sound {}", name);
             if (auto clip = engine::AudioClipLibrary::Get(name)) {
@@ -219,8 +280,13 @@ void MakeSounds(Transform& body) {
             }
         });
     }
-    UIBuilder::MakeText(body, "Hint", {0.5f, 0.5f}, {0, -800}, {900, 50},
-                        "声音在启动时合成 · synthesised at start", 30, DemoChrome::InkSoft());
+    UIBuilder::MakeText(body, "Hint",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {0, -800},
+                         .size = {900, 50},
+                         .text = "声音在启动时合成 · synthesised at start",
+                         .fontSize = 30,
+                         .colour = DemoChrome::InkSoft()});
 }
 
 } // namespace

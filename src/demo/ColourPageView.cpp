@@ -37,15 +37,29 @@ ColourPageView* ColourPageView::Create(engine::Transform& container, float width
     rt.SetSizeDelta({width, height});
     auto* view = object->AddComponent<ColourPageView>();
     // The card leaves a margin so neighbouring pages read as separate while the list slides.
-    engine::Image* image =
-        UIBuilder::MakeImage(object->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {width - 40, height},
-                             UIBuilder::Hex(0xFFFFFF), engine::ESpriteShape::RoundedRect, 48);
+    engine::Image* image = UIBuilder::MakeImage(object->transform(), "Card",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 0},
+                                                 .size = {width - 40, height},
+                                                 .colour = UIBuilder::Hex(0xFFFFFF),
+                                                 .shape = engine::ESpriteShape::RoundedRect,
+                                                 .radius = 48});
     image->raycastTarget = false; // drags reach the scroller behind the card
     view->card = image;
-    view->number = UIBuilder::MakeText(image->transform(), "Number", {0.5f, 0.5f}, {0, 40}, {400, 170}, "",
-                                       150, UIBuilder::Hex(0xFFFFFF));
-    view->caption = UIBuilder::MakeText(image->transform(), "Caption", {0.5f, 0.5f}, {0, -90}, {600, 70}, "",
-                                        48, UIBuilder::Hex(0xFFFFFF, 0.9f));
+    view->number = UIBuilder::MakeText(image->transform(), "Number",
+                                       {.anchor = {0.5f, 0.5f},
+                                        .position = {0, 40},
+                                        .size = {400, 170},
+                                        .text = "",
+                                        .fontSize = 150,
+                                        .colour = UIBuilder::Hex(0xFFFFFF)});
+    view->caption = UIBuilder::MakeText(image->transform(), "Caption",
+                                        {.anchor = {0.5f, 0.5f},
+                                         .position = {0, -90},
+                                         .size = {600, 70},
+                                         .text = "",
+                                         .fontSize = 48,
+                                         .colour = UIBuilder::Hex(0xFFFFFF, 0.9f)});
     return view;
 }
 

@@ -50,8 +50,12 @@ engine::Canvas* DemoChrome::MakeOverlay(const std::string& title, const std::str
 
 void DemoChrome::MakeHeader(engine::Transform& root, const std::string& title, const std::string& subtitle) {
     // The bar spans the full width on every screen; its content keeps its 9:16 design and is centred.
-    auto* bar = UIBuilder::MakeImage(root, "Header", {0.5f, 1.0f}, {0, 0}, {0, HEADER_HEIGHT}, HeaderColour(),
-                                     engine::ESpriteShape::Rect);
+    auto* bar = UIBuilder::MakeImage(root, "Header",
+                                     {.anchor = {0.5f, 1.0f},
+                                      .position = {0, 0},
+                                      .size = {0, HEADER_HEIGHT},
+                                      .colour = HeaderColour(),
+                                      .shape = engine::ESpriteShape::Rect});
     auto& barRect = UIBuilder::Rect(bar->gameObject());
     barRect.SetAnchors({0, 1}, {1, 1});
     barRect.SetPivot({0.5f, 1});
@@ -59,11 +63,30 @@ void DemoChrome::MakeHeader(engine::Transform& root, const std::string& title, c
     barRect.SetAnchoredPosition({0, 0});
     engine::Transform& content =
         Band(root, "HeaderContent", {0, 1}, {1, 1}, {0.5f, 1}, {0, HEADER_HEIGHT}, {1080, HEADER_HEIGHT});
-    UIBuilder::MakeText(content, "Title", {0.5f, 0.5f}, {60, 36}, {660, 100}, title, 68, Ink());
-    UIBuilder::MakeText(content, "Subtitle", {0.5f, 0.5f}, {60, -48}, {660, 56}, subtitle, 36, InkSoft());
+    UIBuilder::MakeText(content, "Title",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {60, 36},
+                         .size = {660, 100},
+                         .text = title,
+                         .fontSize = 68,
+                         .colour = Ink()});
+    UIBuilder::MakeText(content, "Subtitle",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {60, -48},
+                         .size = {660, 56},
+                         .text = subtitle,
+                         .fontSize = 36,
+                         .colour = InkSoft()});
     // Every showcase has one way back: the scene at build index 0.
-    engine::Button* hub = UIBuilder::MakeButton(content, "btn-hub", {0.0f, 0.5f}, {140, 0}, {200, 110},
-                                                "大厅 Hub", Accent(), Ink(), 38, 55);
+    engine::Button* hub = UIBuilder::MakeButton(content, "btn-hub",
+                                                {.anchor = {0.0f, 0.5f},
+                                                 .position = {140, 0},
+                                                 .size = {200, 110},
+                                                 .label = "大厅 Hub",
+                                                 .colour = Accent(),
+                                                 .labelColour = Ink(),
+                                                 .fontSize = 38,
+                                                 .radius = 55});
     hub->gameObject().AddComponent<BackToHub>();
 }
 

@@ -172,12 +172,27 @@ void MakeOverlay() {
     engine::Canvas* canvas = DemoChrome::MakeOverlay("渲染演示", "Render · 网格 灯光 精灵 文字");
     Transform& footer =
         DemoChrome::Band(canvas->transform(), "Footer", {0, 0}, {1, 0}, {0.5f, 0}, {0, 220}, {1080, 220});
-    auto* card = UIBuilder::MakeImage(footer, "InfoCard", {0.5f, 0.5f}, {0, 0}, {980, 170},
-                                      DemoChrome::HeaderColour(), engine::ESpriteShape::RoundedRect, 40);
-    UIBuilder::MakeText(card->transform(), "Caption", {0.5f, 0.5f}, {0, 30}, {920, 56},
-                        "车床瓶子 · 方块 · 圆柱 · 线条 · 样条 · SDF", 34, DemoChrome::Ink());
-    engine::Text* stats = UIBuilder::MakeText(card->transform(), "Stats", {0.5f, 0.5f}, {0, -34}, {920, 50},
-                                              "", 30, DemoChrome::InkSoft());
+    auto* card = UIBuilder::MakeImage(footer, "InfoCard",
+                                      {.anchor = {0.5f, 0.5f},
+                                       .position = {0, 0},
+                                       .size = {980, 170},
+                                       .colour = DemoChrome::HeaderColour(),
+                                       .shape = engine::ESpriteShape::RoundedRect,
+                                       .radius = 40});
+    UIBuilder::MakeText(card->transform(), "Caption",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {0, 30},
+                         .size = {920, 56},
+                         .text = "车床瓶子 · 方块 · 圆柱 · 线条 · 样条 · SDF",
+                         .fontSize = 34,
+                         .colour = DemoChrome::Ink()});
+    engine::Text* stats = UIBuilder::MakeText(card->transform(), "Stats",
+                                              {.anchor = {0.5f, 0.5f},
+                                               .position = {0, -34},
+                                               .size = {920, 50},
+                                               .text = "",
+                                               .fontSize = 30,
+                                               .colour = DemoChrome::InkSoft()});
     canvas->gameObject().AddComponent<FrameStatsLabel>()->label = stats;
 }
 

@@ -40,17 +40,33 @@ constexpr int PAGES = 5;
 engine::Text* Label(Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                     const std::string& text, int fontSize,
                     engine::ETextAnchor align = engine::ETextAnchor::MiddleLeft) {
-    return UIBuilder::MakeText(parent, name, {0.5f, 0.5f}, at, size, text, fontSize, DemoChrome::Ink(),
-                               align);
+    return UIBuilder::MakeText(parent, name,
+                               {.anchor = {0.5f, 0.5f},
+                                .position = at,
+                                .size = size,
+                                .text = text,
+                                .fontSize = fontSize,
+                                .colour = DemoChrome::Ink(),
+                                .alignment = align});
 }
 
 // Controls: the sound toggle, the volume slider and a row of buttons.
 void MakeToggle(Transform& panel, UIDemoController& controller) {
     Label(panel, "SoundLabel", {-180, 560}, {480, 80}, "音效 Sound", 48);
-    engine::Image* box = UIBuilder::MakeImage(panel, "toggle-sound", {0.5f, 0.5f}, {330, 560}, {120, 120},
-                                              WELL, ESpriteShape::RoundedRect, 30);
-    engine::Image* check = UIBuilder::MakeImage(box->transform(), "Checkmark", {0.5f, 0.5f}, {0, 0}, {76, 76},
-                                                MINT, ESpriteShape::RoundedRect, 20);
+    engine::Image* box = UIBuilder::MakeImage(panel, "toggle-sound",
+                                              {.anchor = {0.5f, 0.5f},
+                                               .position = {330, 560},
+                                               .size = {120, 120},
+                                               .colour = WELL,
+                                               .shape = ESpriteShape::RoundedRect,
+                                               .radius = 30});
+    engine::Image* check = UIBuilder::MakeImage(box->transform(), "Checkmark",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 0},
+                                                 .size = {76, 76},
+                                                 .colour = MINT,
+                                                 .shape = ESpriteShape::RoundedRect,
+                                                 .radius = 20});
     check->raycastTarget = false;
     auto* toggle = box->gameObject().AddComponent<engine::Toggle>();
     toggle->targetGraphic = box;
@@ -63,13 +79,27 @@ void MakeSlider(Transform& panel, UIDemoController& controller) {
     engine::Text* value = Label(panel, "label-volume", {0, 420}, {800, 70},
                                 UIDemoController::VolumeText(UIDemoScene::START_VOLUME), 44);
     controller.volumeLabel = value;
-    engine::Image* track = UIBuilder::MakeImage(panel, "slider-volume", {0.5f, 0.5f}, {0, 320}, {800, 36},
-                                                WELL, ESpriteShape::RoundedRect, 18);
-    auto* fill = UIBuilder::MakeImage(track->transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {0, 0},
-                                      DemoChrome::Accent(), ESpriteShape::RoundedRect, 18);
+    engine::Image* track = UIBuilder::MakeImage(panel, "slider-volume",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 320},
+                                                 .size = {800, 36},
+                                                 .colour = WELL,
+                                                 .shape = ESpriteShape::RoundedRect,
+                                                 .radius = 18});
+    auto* fill = UIBuilder::MakeImage(track->transform(), "Fill",
+                                      {.anchor = {0.5f, 0.5f},
+                                       .position = {0, 0},
+                                       .size = {0, 0},
+                                       .colour = DemoChrome::Accent(),
+                                       .shape = ESpriteShape::RoundedRect,
+                                       .radius = 18});
     fill->raycastTarget = false;
-    auto* handle = UIBuilder::MakeImage(track->transform(), "Handle", {0.5f, 0.5f}, {0, 0}, {84, 48},
-                                        UIBuilder::Hex(0xFFFFFF), ESpriteShape::Circle);
+    auto* handle = UIBuilder::MakeImage(track->transform(), "Handle",
+                                        {.anchor = {0.5f, 0.5f},
+                                         .position = {0, 0},
+                                         .size = {84, 48},
+                                         .colour = UIBuilder::Hex(0xFFFFFF),
+                                         .shape = ESpriteShape::Circle});
     handle->raycastTarget = false;
     auto* slider = track->gameObject().AddComponent<engine::Slider>();
     slider->targetGraphic = handle;
@@ -80,15 +110,34 @@ void MakeSlider(Transform& panel, UIDemoController& controller) {
 }
 
 engine::Button* MakeButtonRow(Transform& panel, UIDemoController& controller) {
-    engine::Button* open =
-        UIBuilder::MakeButton(panel, "btn-open", {0.5f, 0.5f}, {-290, 160}, {270, 120}, "打开 Open",
-                              DemoChrome::Accent(), DemoChrome::Ink(), 40, 40);
+    engine::Button* open = UIBuilder::MakeButton(panel, "btn-open",
+                                                 {.anchor = {0.5f, 0.5f},
+                                                  .position = {-290, 160},
+                                                  .size = {270, 120},
+                                                  .label = "打开 Open",
+                                                  .colour = DemoChrome::Accent(),
+                                                  .labelColour = DemoChrome::Ink(),
+                                                  .fontSize = 40,
+                                                  .radius = 40});
     open->onClick.Subscribe(&controller, [&controller] { controller.OpenDialog(); });
-    engine::Button* next = UIBuilder::MakeButton(panel, "btn-next", {0.5f, 0.5f}, {0, 160}, {270, 120},
-                                                 "下一页 Next", MINT, DemoChrome::Ink(), 40, 40);
-    engine::Button* locked =
-        UIBuilder::MakeButton(panel, "btn-locked", {0.5f, 0.5f}, {290, 160}, {270, 120}, "锁定 Locked",
-                              UIBuilder::Hex(0x8A8FC7), DemoChrome::Ink(), 40, 40);
+    engine::Button* next = UIBuilder::MakeButton(panel, "btn-next",
+                                                 {.anchor = {0.5f, 0.5f},
+                                                  .position = {0, 160},
+                                                  .size = {270, 120},
+                                                  .label = "下一页 Next",
+                                                  .colour = MINT,
+                                                  .labelColour = DemoChrome::Ink(),
+                                                  .fontSize = 40,
+                                                  .radius = 40});
+    engine::Button* locked = UIBuilder::MakeButton(panel, "btn-locked",
+                                                   {.anchor = {0.5f, 0.5f},
+                                                    .position = {290, 160},
+                                                    .size = {270, 120},
+                                                    .label = "锁定 Locked",
+                                                    .colour = UIBuilder::Hex(0x8A8FC7),
+                                                    .labelColour = DemoChrome::Ink(),
+                                                    .fontSize = 40,
+                                                    .radius = 40});
     // It would log like any button; being non-interactable, it never does.
     locked->onClick.Subscribe(&controller, [&controller] { controller.OnButton("btn-locked"); });
     locked->SetInteractable(false);
@@ -98,9 +147,13 @@ engine::Button* MakeButtonRow(Transform& panel, UIDemoController& controller) {
 // Scroller: full-width pages, so a snapped page fills the viewport and its neighbours are off it.
 void MakeScroller(Transform& panel, engine::Button& next, UIDemoController& controller) {
     Label(panel, "PagesTitle", {0, 20}, {800, 70}, "分页 Pages · 左右拖动", 44);
-    engine::Image* viewport =
-        UIBuilder::MakeImage(panel, "scroller", {0.5f, 0.5f}, {0, -250}, {PAGE_WIDTH, 380},
-                             UIBuilder::Hex(0xFFFFFF, 0.05f), ESpriteShape::RoundedRect, 48);
+    engine::Image* viewport = UIBuilder::MakeImage(panel, "scroller",
+                                                   {.anchor = {0.5f, 0.5f},
+                                                    .position = {0, -250},
+                                                    .size = {PAGE_WIDTH, 380},
+                                                    .colour = UIBuilder::Hex(0xFFFFFF, 0.05f),
+                                                    .shape = ESpriteShape::RoundedRect,
+                                                    .radius = 48});
     auto* scroller = viewport->gameObject().AddComponent<engine::RecyclingScroller>();
     scroller->snapTweenTime = 0.25f;
     auto* pages = viewport->gameObject().AddComponent<ColourPages>();
@@ -111,9 +164,12 @@ void MakeScroller(Transform& panel, engine::Button& next, UIDemoController& cont
     auto* dots = UIBuilder::MakeRect(panel, "page-dots", {0.5f, 0.5f}, {0, -500}, {400, 60});
     for (int i = 0; i < PAGES; ++i) {
         engine::Image* dot =
-            UIBuilder::MakeImage(dots->transform(), "Dot " + std::to_string(i + 1), {0.5f, 0.5f},
-                                 {(static_cast<float>(i) - (PAGES - 1) * 0.5f) * 70.0f, 0}, {26, 26},
-                                 glm::vec4(1.0f), ESpriteShape::Circle);
+            UIBuilder::MakeImage(dots->transform(), "Dot " + std::to_string(i + 1),
+                                 {.anchor = {0.5f, 0.5f},
+                                  .position = {(static_cast<float>(i) - (PAGES - 1) * 0.5f) * 70.0f, 0},
+                                  .size = {26, 26},
+                                  .colour = glm::vec4(1.0f),
+                                  .shape = ESpriteShape::Circle});
         dot->raycastTarget = false;
         pages->dots.push_back(dot);
     }
@@ -136,22 +192,52 @@ void MakeDialog(Transform& root, UIDemoController& controller) {
                          DESIGN, {0, -DemoChrome::HEADER_HEIGHT * 0.5f});
     auto* dialog = UIBuilder::MakeRect(layer, "dialog", {0.5f, 0.5f}, {110, 330}, {740, 600});
     dialog->AddComponent<engine::CanvasGroup>();
-    UIBuilder::MakeImage(dialog->transform(), "Shadow", {0.5f, 0.5f}, {0, -16}, {740, 600},
-                         UIBuilder::Hex(0x0B0C2A, 0.5f), ESpriteShape::RoundedRect, 56)
+    UIBuilder::MakeImage(dialog->transform(), "Shadow",
+                         {.anchor = {0.5f, 0.5f},
+                          .position = {0, -16},
+                          .size = {740, 600},
+                          .colour = UIBuilder::Hex(0x0B0C2A, 0.5f),
+                          .shape = ESpriteShape::RoundedRect,
+                          .radius = 56})
         ->raycastTarget = false;
-    engine::Image* window =
-        UIBuilder::MakeImage(dialog->transform(), "Window", {0.5f, 0.5f}, {0, 0}, {740, 600},
-                             UIBuilder::Hex(0xF4F5FF), ESpriteShape::RoundedRect, 56);
-    UIBuilder::MakeImage(window->transform(), "TitleBar", {0.5f, 1.0f}, {0, -70}, {740, 140},
-                         DemoChrome::Accent(), ESpriteShape::RoundedRect, 56)
+    engine::Image* window = UIBuilder::MakeImage(dialog->transform(), "Window",
+                                                 {.anchor = {0.5f, 0.5f},
+                                                  .position = {0, 0},
+                                                  .size = {740, 600},
+                                                  .colour = UIBuilder::Hex(0xF4F5FF),
+                                                  .shape = ESpriteShape::RoundedRect,
+                                                  .radius = 56});
+    UIBuilder::MakeImage(window->transform(), "TitleBar",
+                         {.anchor = {0.5f, 1.0f},
+                          .position = {0, -70},
+                          .size = {740, 140},
+                          .colour = DemoChrome::Accent(),
+                          .shape = ESpriteShape::RoundedRect,
+                          .radius = 56})
         ->raycastTarget = false;
-    UIBuilder::MakeText(window->transform(), "Title", {0.5f, 1.0f}, {0, -60}, {640, 80}, "提示 Dialog", 54,
-                        DemoChrome::Ink());
-    UIBuilder::MakeText(window->transform(), "Body", {0.5f, 0.5f}, {0, 20}, {620, 180},
-                        "这是前面的窗口。\nThis window is in front.", 40, UIBuilder::Hex(0x23265E));
-    engine::Button* close =
-        UIBuilder::MakeButton(window->transform(), "btn-close", {0.5f, 0.0f}, {0, 110}, {360, 110},
-                              "关闭 Close", UIBuilder::Hex(0x23265E), DemoChrome::Ink(), 42, 40);
+    UIBuilder::MakeText(window->transform(), "Title",
+                        {.anchor = {0.5f, 1.0f},
+                         .position = {0, -60},
+                         .size = {640, 80},
+                         .text = "提示 Dialog",
+                         .fontSize = 54,
+                         .colour = DemoChrome::Ink()});
+    UIBuilder::MakeText(window->transform(), "Body",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {0, 20},
+                         .size = {620, 180},
+                         .text = "这是前面的窗口。\nThis window is in front.",
+                         .fontSize = 40,
+                         .colour = UIBuilder::Hex(0x23265E)});
+    engine::Button* close = UIBuilder::MakeButton(window->transform(), "btn-close",
+                                                  {.anchor = {0.5f, 0.0f},
+                                                   .position = {0, 110},
+                                                   .size = {360, 110},
+                                                   .label = "关闭 Close",
+                                                   .colour = UIBuilder::Hex(0x23265E),
+                                                   .labelColour = DemoChrome::Ink(),
+                                                   .fontSize = 42,
+                                                   .radius = 40});
     close->onClick.Subscribe(&controller, [&controller] { controller.CloseDialog(); });
     dialog->SetActive(false);
     controller.dialog = dialog;
@@ -171,17 +257,32 @@ void UIDemoScene::Build(engine::Scene&) {
     Transform& middle =
         DemoChrome::Band(root, "Body", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -DemoChrome::HEADER_HEIGHT}, DESIGN,
                          {0, -DemoChrome::HEADER_HEIGHT * 0.5f});
-    engine::Image* panel = UIBuilder::MakeImage(middle, "panel-back", {0.5f, 0.5f}, {0, 0}, {980, 1580},
-                                                PANEL, ESpriteShape::RoundedRect, 60);
+    engine::Image* panel = UIBuilder::MakeImage(middle, "panel-back",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 0},
+                                                 .size = {980, 1580},
+                                                 .colour = PANEL,
+                                                 .shape = ESpriteShape::RoundedRect,
+                                                 .radius = 60});
     Transform& p = panel->transform();
-    UIBuilder::MakeText(p, "Title", {0.5f, 0.5f}, {0, 700}, {800, 90}, "控件 Controls", 60,
-                        DemoChrome::Ink());
+    UIBuilder::MakeText(p, "Title",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {0, 700},
+                         .size = {800, 90},
+                         .text = "控件 Controls",
+                         .fontSize = 60,
+                         .colour = DemoChrome::Ink()});
     MakeToggle(p, *controller);
     MakeSlider(p, *controller);
     engine::Button* next = MakeButtonRow(p, *controller);
     MakeScroller(p, *next, *controller);
-    UIBuilder::MakeText(p, "Hint", {0.5f, 0.5f}, {0, -660}, {860, 60}, "点 Open 打开前面的对话框", 36,
-                        DemoChrome::InkSoft());
+    UIBuilder::MakeText(p, "Hint",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {0, -660},
+                         .size = {860, 60},
+                         .text = "点 Open 打开前面的对话框",
+                         .fontSize = 36,
+                         .colour = DemoChrome::InkSoft()});
 
     MakeDialog(root, *controller);
 }

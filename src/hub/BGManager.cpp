@@ -31,9 +31,13 @@ void BGManager::Build() {
                                (static_cast<float>(y) + 0.5f) * tileSize - size.y * 0.5f};
             const bool ring = (x + y) % 2 == 0;
             auto* dot = UIBuilder::MakeImage(
-                layer->transform(), "Dot", {0.5f, 0.5f}, at, glm::vec2(ring ? 96.0f : 40.0f),
-                UIBuilder::Hex(0xFFFFFF, ring ? 0.05f : 0.07f),
-                ring ? engine::ESpriteShape::Ring : engine::ESpriteShape::Circle, ring ? 14.0f : 0.0f);
+                layer->transform(), "Dot",
+                {.anchor = {0.5f, 0.5f},
+                 .position = at,
+                 .size = glm::vec2(ring ? 96.0f : 40.0f),
+                 .colour = UIBuilder::Hex(0xFFFFFF, ring ? 0.05f : 0.07f),
+                 .shape = ring ? engine::ESpriteShape::Ring : engine::ESpriteShape::Circle,
+                 .radius = ring ? 14.0f : 0.0f});
             dot->raycastTarget = false;
         }
     }

@@ -24,18 +24,44 @@ std::function<void(engine::Scene&)> ComingSoonScene::Builder(std::string title, 
         auto* content =
             UIBuilder::MakeRect(canvas->transform(), "Content", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
         content->AddComponent<engine::FitInParent>();
-        auto* card =
-            UIBuilder::MakeImage(content->transform(), "Card", {0.5f, 0.5f}, {0, 80}, {880, 700},
-                                 UIBuilder::Hex(0xFFFFFF, 0.1f), engine::ESpriteShape::RoundedRect, 64);
+        auto* card = UIBuilder::MakeImage(content->transform(), "Card",
+                                          {.anchor = {0.5f, 0.5f},
+                                           .position = {0, 80},
+                                           .size = {880, 700},
+                                           .colour = UIBuilder::Hex(0xFFFFFF, 0.1f),
+                                           .shape = engine::ESpriteShape::RoundedRect,
+                                           .radius = 64});
         card->raycastTarget = false;
-        UIBuilder::MakeText(card->transform(), "Title", {0.5f, 0.5f}, {0, 170}, {800, 140}, title, 96,
-                            UIBuilder::Hex(0xFFFFFF));
-        UIBuilder::MakeText(card->transform(), "Subtitle", {0.5f, 0.5f}, {0, 60}, {800, 70}, subtitle, 44,
-                            UIBuilder::Hex(0xC9CEF5));
-        UIBuilder::MakeText(card->transform(), "Note", {0.5f, 0.5f}, {0, -110}, {760, 160},
-                            "敬请期待\nComing soon", 48, UIBuilder::Hex(0xFFD35C));
-        UIBuilder::MakeButton(content->transform(), "btn-hub", {0.5f, 0.5f}, {0, -480}, {520, 140},
-                              "返回大厅", UIBuilder::Hex(0xFFFFFF), UIBuilder::Hex(0x23265E), 56, 70)
+        UIBuilder::MakeText(card->transform(), "Title",
+                            {.anchor = {0.5f, 0.5f},
+                             .position = {0, 170},
+                             .size = {800, 140},
+                             .text = title,
+                             .fontSize = 96,
+                             .colour = UIBuilder::Hex(0xFFFFFF)});
+        UIBuilder::MakeText(card->transform(), "Subtitle",
+                            {.anchor = {0.5f, 0.5f},
+                             .position = {0, 60},
+                             .size = {800, 70},
+                             .text = subtitle,
+                             .fontSize = 44,
+                             .colour = UIBuilder::Hex(0xC9CEF5)});
+        UIBuilder::MakeText(card->transform(), "Note",
+                            {.anchor = {0.5f, 0.5f},
+                             .position = {0, -110},
+                             .size = {760, 160},
+                             .text = "敬请期待\nComing soon",
+                             .fontSize = 48,
+                             .colour = UIBuilder::Hex(0xFFD35C)});
+        UIBuilder::MakeButton(content->transform(), "btn-hub",
+                              {.anchor = {0.5f, 0.5f},
+                               .position = {0, -480},
+                               .size = {520, 140},
+                               .label = "返回大厅",
+                               .colour = UIBuilder::Hex(0xFFFFFF),
+                               .labelColour = UIBuilder::Hex(0x23265E),
+                               .fontSize = 56,
+                               .radius = 70})
             ->onClick.Subscribe([] { engine::SceneManager::LoadScene(0); });
     };
 }

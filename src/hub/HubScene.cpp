@@ -57,7 +57,13 @@ Transform& Band(Transform& root, const std::string& name, glm::vec2 anchorMin, g
 
 engine::Image* Shape(Transform& parent, glm::vec2 at, glm::vec2 size, glm::vec4 colour,
                      ESpriteShape shape = ESpriteShape::RoundedRect, float radius = 0) {
-    auto* image = UIBuilder::MakeImage(parent, "Art", {0.5f, 0.5f}, at, size, colour, shape, radius);
+    auto* image = UIBuilder::MakeImage(parent, "Art",
+                                       {.anchor = {0.5f, 0.5f},
+                                        .position = at,
+                                        .size = size,
+                                        .colour = colour,
+                                        .shape = shape,
+                                        .radius = radius});
     image->raycastTarget = false;
     return image;
 }
@@ -118,16 +124,32 @@ engine::Image* MakeCard(Transform& parent, const std::string& name, glm::vec2 at
     auto* shadow = Shape(parent, at + glm::vec2(0, -14), CARD_SIZE, UIBuilder::Hex(0x0B0C2A, 0.45f),
                          ESpriteShape::RoundedRect, 56);
     (void)shadow;
-    engine::Image* card = UIBuilder::MakeImage(parent, name, {0.5f, 0.5f}, at, CARD_SIZE, colour,
-                                               ESpriteShape::RoundedRect, 56);
+    engine::Image* card = UIBuilder::MakeImage(parent, name,
+                                               {.anchor = {0.5f, 0.5f},
+                                                .position = at,
+                                                .size = CARD_SIZE,
+                                                .colour = colour,
+                                                .shape = ESpriteShape::RoundedRect,
+                                                .radius = 56});
     auto* artRoot =
         UIBuilder::MakeRect(card->transform(), "Illustration", {0.5f, 1.0f}, {0, -190}, {400, 300});
     Shape(artRoot->transform(), {0, 0}, {400, 300}, UIBuilder::Hex(0xFFFFFF, 0.14f),
           ESpriteShape::RoundedRect, 40);
     art(artRoot->transform());
-    UIBuilder::MakeText(card->transform(), "Title", {0.5f, 0.0f}, {0, 150}, {440, 80}, title, 60, INK);
-    UIBuilder::MakeText(card->transform(), "Subtitle", {0.5f, 0.0f}, {0, 88}, {440, 50}, subtitle, 34,
-                        UIBuilder::Hex(0xFFFFFF, 0.8f));
+    UIBuilder::MakeText(card->transform(), "Title",
+                        {.anchor = {0.5f, 0.0f},
+                         .position = {0, 150},
+                         .size = {440, 80},
+                         .text = title,
+                         .fontSize = 60,
+                         .colour = INK});
+    UIBuilder::MakeText(card->transform(), "Subtitle",
+                        {.anchor = {0.5f, 0.0f},
+                         .position = {0, 88},
+                         .size = {440, 50},
+                         .text = subtitle,
+                         .fontSize = 34,
+                         .colour = UIBuilder::Hex(0xFFFFFF, 0.8f)});
     return card;
 }
 
@@ -149,10 +171,15 @@ void MakePhysicsCard(Transform& parent, glm::vec2 at, LodingScene& launcher) {
     const int levels[] = {0, 4, 8};
     for (int i = 0; i < 3; ++i) {
         const int level = levels[i];
-        auto* button =
-            UIBuilder::MakeButton(card->transform(), "btn-level-" + std::to_string(level), {0.5f, 0.0f},
-                                  {(static_cast<float>(i) - 1.0f) * 140.0f, 78}, {120, 84},
-                                  "第" + std::to_string(level + 1) + "关", INK, PHYSICS, 34, 26);
+        auto* button = UIBuilder::MakeButton(card->transform(), "btn-level-" + std::to_string(level),
+                                             {.anchor = {0.5f, 0.0f},
+                                              .position = {(static_cast<float>(i) - 1.0f) * 140.0f, 78},
+                                              .size = {120, 84},
+                                              .label = "第" + std::to_string(level + 1) + "关",
+                                              .colour = INK,
+                                              .labelColour = PHYSICS,
+                                              .fontSize = 34,
+                                              .radius = 26});
         button->onClick.Subscribe(&launcher, [&launcher, level] { launcher.LodingBtn(level); });
     }
 }
@@ -160,8 +187,15 @@ void MakePhysicsCard(Transform& parent, glm::vec2 at, LodingScene& launcher) {
 /// A small pill button of the channel entries row.
 engine::Button* MakeEntry(Transform& parent, const std::string& name, glm::vec2 at, float width,
                           const std::string& label) {
-    return UIBuilder::MakeButton(parent, name, {0.5f, 0.0f}, at, {width, 76}, label,
-                                 UIBuilder::Hex(0xFFFFFF, 0.12f), INK_SOFT, 30, 38);
+    return UIBuilder::MakeButton(parent, name,
+                                 {.anchor = {0.5f, 0.0f},
+                                  .position = at,
+                                  .size = {width, 76},
+                                  .label = label,
+                                  .colour = UIBuilder::Hex(0xFFFFFF, 0.12f),
+                                  .labelColour = INK_SOFT,
+                                  .fontSize = 30,
+                                  .radius = 38});
 }
 
 void MakeChannelEntries(Transform& content) {
@@ -201,9 +235,20 @@ void HubScene::Build(engine::Scene&) {
     Transform& footer =
         Band(root, "Footer", {0, 0}, {1, 0}, {0.5f, 0}, {0, FOOTER_HEIGHT}, {1080, FOOTER_HEIGHT});
 
-    UIBuilder::MakeText(header, "Title", {0.5f, 0.5f}, {0, 40}, {1000, 150}, "Minibox", 128, INK);
-    UIBuilder::MakeText(header, "Subtitle", {0.5f, 0.5f}, {0, -70}, {1000, 60}, "四款小游戏 · 随时开玩", 44,
-                        INK_SOFT);
+    UIBuilder::MakeText(header, "Title",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {0, 40},
+                         .size = {1000, 150},
+                         .text = "Minibox",
+                         .fontSize = 128,
+                         .colour = INK});
+    UIBuilder::MakeText(header, "Subtitle",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {0, -70},
+                         .size = {1000, 60},
+                         .text = "四款小游戏 · 随时开玩",
+                         .fontSize = 44,
+                         .colour = INK_SOFT});
 
     MakeGameCard(middle, "btn-skyhop", {-250, 300}, SKYHOP, "瓶子翻转", "Bottle Flip", DrawBottle)
         ->onClick.Subscribe(launcher, [launcher] { launcher->LodingSkyhopBtn(); });

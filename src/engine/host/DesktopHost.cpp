@@ -134,17 +134,43 @@ void DesktopHost::OpenVideo() {
     auto* shadeImage = shade->AddComponent<Image>();
     shadeImage->color = {0.02f, 0.03f, 0.06f, 0.92f};
     shadeImage->shape = ESpriteShape::Rect;
-    Image* card = UIBuilder::MakeImage(shade->transform(), "Card", {0.5f, 0.5f}, {0, 60}, {860, 620},
-                                       UIBuilder::Hex(0x1F2A44), ESpriteShape::RoundedRect, 48);
-    UIBuilder::MakeText(card->transform(), "Title", {0.5f, 1.0f}, {0, -110}, {760, 100}, "激励视频", 64,
-                        UIBuilder::Hex(0xFFFFFF));
-    UIBuilder::MakeText(card->transform(), "Hint", {0.5f, 0.5f}, {0, -30}, {760, 80}, "看完视频即可获得奖励",
-                        40, UIBuilder::Hex(0xAFC3E8));
-    countdown_ = UIBuilder::MakeText(card->transform(), "Countdown", {0.5f, 0.0f}, {0, 120}, {300, 120}, "",
-                                     96, UIBuilder::Hex(0xFFD35C));
-    Button* close =
-        UIBuilder::MakeButton(card->transform(), "btn-video-close", {1.0f, 1.0f}, {-70, -70}, {96, 96}, "✕",
-                              UIBuilder::Hex(0x3A4770), UIBuilder::Hex(0xFFFFFF), 48, 48);
+    Image* card = UIBuilder::MakeImage(shade->transform(), "Card",
+                                       {.anchor = {0.5f, 0.5f},
+                                        .position = {0, 60},
+                                        .size = {860, 620},
+                                        .colour = UIBuilder::Hex(0x1F2A44),
+                                        .shape = ESpriteShape::RoundedRect,
+                                        .radius = 48});
+    UIBuilder::MakeText(card->transform(), "Title",
+                        {.anchor = {0.5f, 1.0f},
+                         .position = {0, -110},
+                         .size = {760, 100},
+                         .text = "激励视频",
+                         .fontSize = 64,
+                         .colour = UIBuilder::Hex(0xFFFFFF)});
+    UIBuilder::MakeText(card->transform(), "Hint",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {0, -30},
+                         .size = {760, 80},
+                         .text = "看完视频即可获得奖励",
+                         .fontSize = 40,
+                         .colour = UIBuilder::Hex(0xAFC3E8)});
+    countdown_ = UIBuilder::MakeText(card->transform(), "Countdown",
+                                     {.anchor = {0.5f, 0.0f},
+                                      .position = {0, 120},
+                                      .size = {300, 120},
+                                      .text = "",
+                                      .fontSize = 96,
+                                      .colour = UIBuilder::Hex(0xFFD35C)});
+    Button* close = UIBuilder::MakeButton(card->transform(), "btn-video-close",
+                                          {.anchor = {1.0f, 1.0f},
+                                           .position = {-70, -70},
+                                           .size = {96, 96},
+                                           .label = "✕",
+                                           .colour = UIBuilder::Hex(0x3A4770),
+                                           .labelColour = UIBuilder::Hex(0xFFFFFF),
+                                           .fontSize = 48,
+                                           .radius = 48});
     close->onClick.Subscribe(close, [this] { CloseVideo(); });
     video_ = shade;
     videoLeft_ = settings_.videoSeconds;
@@ -164,15 +190,30 @@ void DesktopHost::OpenNativeAd() {
         Destroy(old);
     }
     GameObject& canvas = OverlayCanvas();
-    Image* card =
-        UIBuilder::MakeImage(canvas.transform(), "SimulatedNativeAd", {0.5f, 0.0f}, {0, 170}, {900, 180},
-                             UIBuilder::Hex(0xFFFFFF, 0.96f), ESpriteShape::RoundedRect, 36);
+    Image* card = UIBuilder::MakeImage(canvas.transform(), "SimulatedNativeAd",
+                                       {.anchor = {0.5f, 0.0f},
+                                        .position = {0, 170},
+                                        .size = {900, 180},
+                                        .colour = UIBuilder::Hex(0xFFFFFF, 0.96f),
+                                        .shape = ESpriteShape::RoundedRect,
+                                        .radius = 36});
     card->raycastTarget = false; // never blocks the game below
-    UIBuilder::MakeImage(card->transform(), "Icon", {0.0f, 0.5f}, {100, 0}, {120, 120},
-                         UIBuilder::Hex(0xFF8A3D), ESpriteShape::RoundedRect, 28)
+    UIBuilder::MakeImage(card->transform(), "Icon",
+                         {.anchor = {0.0f, 0.5f},
+                          .position = {100, 0},
+                          .size = {120, 120},
+                          .colour = UIBuilder::Hex(0xFF8A3D),
+                          .shape = ESpriteShape::RoundedRect,
+                          .radius = 28})
         ->raycastTarget = false;
-    UIBuilder::MakeText(card->transform(), "Label", {0.5f, 0.5f}, {70, 0}, {640, 120}, "原生广告（模拟）", 44,
-                        UIBuilder::Hex(0x1F2A44), ETextAnchor::MiddleLeft);
+    UIBuilder::MakeText(card->transform(), "Label",
+                        {.anchor = {0.5f, 0.5f},
+                         .position = {70, 0},
+                         .size = {640, 120},
+                         .text = "原生广告（模拟）",
+                         .fontSize = 44,
+                         .colour = UIBuilder::Hex(0x1F2A44),
+                         .alignment = ETextAnchor::MiddleLeft});
     nativeAd_ = &card->gameObject();
     nativeAdLeft_ = settings_.nativeAdSeconds;
 }

@@ -47,48 +47,6 @@ GameObject* UIBuilder::MakeStretched(Transform& parent, const std::string& name,
     return object;
 }
 
-Image* UIBuilder::MakeImage(Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                            glm::vec2 size, glm::vec4 colour, ESpriteShape shape, float radius) {
-    auto* image = MakeRect(parent, name, anchor, position, size)->AddComponent<Image>();
-    image->color = colour;
-    image->shape = shape;
-    image->cornerRadius = radius;
-    return image;
-}
-
-Text* UIBuilder::MakeText(Transform& parent, const std::string& name, const std::string& text, int fontSize,
-                          glm::vec4 colour, ETextAnchor alignment) {
-    auto* label = MakeStretched(parent, name)->AddComponent<Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->color = colour;
-    label->alignment = alignment;
-    return label;
-}
-
-Text* UIBuilder::MakeText(Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                          glm::vec2 size, const std::string& text, int fontSize, glm::vec4 colour,
-                          ETextAnchor alignment) {
-    auto* label = MakeRect(parent, name, anchor, position, size)->AddComponent<Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->color = colour;
-    label->alignment = alignment;
-    return label;
-}
-
-Button* UIBuilder::MakeButton(Transform& parent, const std::string& name, glm::vec2 anchor,
-                              glm::vec2 position, glm::vec2 size, const std::string& label, glm::vec4 colour,
-                              glm::vec4 labelColour, int fontSize, float radius) {
-    Image* image = MakeImage(parent, name, anchor, position, size, colour, ESpriteShape::RoundedRect, radius);
-    auto* button = image->gameObject().AddComponent<Button>();
-    button->targetGraphic = image;
-    if (!label.empty()) {
-        MakeText(image->transform(), "Text", label, fontSize, labelColour);
-    }
-    return button;
-}
-
 Image* UIBuilder::MakeImage(Transform& parent, const std::string& name, const UIImageDef& def) {
     auto* image = MakeRect(parent, name, def.anchor, def.position, def.size)->AddComponent<Image>();
     image->color = def.colour;

@@ -80,19 +80,6 @@ public:
                                 glm::vec2 position, glm::vec2 size);
     /// An object stretched over its parent with a margin on every side.
     static GameObject* MakeStretched(Transform& parent, const std::string& name, float margin = 0.0f);
-    static Image* MakeImage(Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                            glm::vec2 size, glm::vec4 colour, ESpriteShape shape = ESpriteShape::RoundedRect,
-                            float radius = 0.0f);
-    /// A label filling its rectangle.
-    static Text* MakeText(Transform& parent, const std::string& name, const std::string& text, int fontSize,
-                          glm::vec4 colour, ETextAnchor alignment = ETextAnchor::MiddleCenter);
-    static Text* MakeText(Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                          glm::vec2 size, const std::string& text, int fontSize, glm::vec4 colour,
-                          ETextAnchor alignment = ETextAnchor::MiddleCenter);
-    /// A rounded button with a centred label (the label object is named "Text").
-    static Button* MakeButton(Transform& parent, const std::string& name, glm::vec2 anchor,
-                              glm::vec2 position, glm::vec2 size, const std::string& label, glm::vec4 colour,
-                              glm::vec4 labelColour, int fontSize = 48, float radius = 32.0f);
     static RectTransform& Rect(GameObject& object);
     /// A colour from 0xRRGGBB (and an alpha 0..1).
     static glm::vec4 Hex(unsigned rgb, float alpha = 1.0f);

@@ -52,8 +52,9 @@ TEST_F(Physics2DRaycasterTest, APointerOverAColliderReachesItsObjectUnlessUICove
     EXPECT_EQ(clicked->clicks, 1);
 
     auto* canvas = engine::UIBuilder::MakeCanvas("Canvas");
-    engine::UIBuilder::MakeImage(canvas->transform(), "Cover", {0.5f, 0.5f}, {0, 0}, {1080, 400},
-                                 glm::vec4(1.0f));
+    engine::UIBuilder::MakeImage(
+        canvas->transform(), "Cover",
+        {.anchor = {0.5f, 0.5f}, .position = {0, 0}, .size = {1080, 400}, .colour = glm::vec4(1.0f)});
     Step();
     Tap({540 + 192, 960}); // the UI is asked first and takes it
     EXPECT_EQ(clicked->clicks, 1);
