@@ -5,9 +5,10 @@
 //                        coroutines, delayed calls, destroys, scene load check)
 //   PlainVirtualLoop     c->Update(); c->LateUpdate(); over the same components, in the same order
 // Target: PlayerLoop_RunFrame at most 1.5 × PlainVirtualLoop at 1,000 and at 10,000 components.
+#include "BenchEngine.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -35,8 +36,8 @@ const std::vector<engine::Component*>& SharedScene(int count) {
     if (builtCount == count) {
         return components;
     }
-    engine::Log::SetStderrEnabled(false);
-    engine::PlayerLoop::Reset();
+    bench::BenchEngine::Restart();
+    bench::BenchEngine::KeepOnlySystems({}); // the dispatch alone
     engine::Time::SetFixedDeltaTime(1e9f);
     components.clear();
     components.reserve(static_cast<std::size_t>(count));

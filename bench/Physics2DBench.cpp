@@ -13,8 +13,9 @@
 // delivered. Targets: ratio at most 1.25 at 200 and 800 circles; us_per_circle_step at 800 at most 1.5 × that
 // at 50. CoreLoop/N prices the engine loop alone: the same objects and components with the physics system
 // removed.
+#include "BenchEngine.h"
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -24,6 +25,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -99,10 +101,8 @@ void BuildPile(int circles, bool scripted) {
 }
 
 void BootScene(int circles, bool physics, bool scripted = false) {
-    engine::PlayerLoop::Reset();
-    engine::Layers::Reset();
-    engine::Physics2D::ResetSettings();
-    engine::Physics2D::Install();
+    bench::BenchEngine::Restart();
+    bench::BenchEngine::KeepOnlySystems({"Physics2D"}); // the bare side has no UI or tweens either
     engine::SceneManager::SetBuildList({{"Pile", [=](engine::Scene&) { BuildPile(circles, scripted); }}});
     engine::SceneManager::LoadSceneNow(0);
     if (!physics) {
@@ -130,7 +130,7 @@ double RunEngine(int circles, bool scripted, std::vector<glm::vec2>& finalPositi
             }
         }
     }
-    engine::PlayerLoop::Reset();
+    engine::Engine::Reset();
     return seconds;
 }
 
@@ -314,8 +314,7 @@ void CoreLoop(benchmark::State& state) {
         }
         frames += ThreadSeconds() - start;
         state.PauseTiming();
-        engine::PlayerLoop::Reset();
-        engine::Physics2D::Install();
+        engine::Engine::Reset();
         state.ResumeTiming();
     }
     // A plain number: a rate counter would print seconds per frame, whatever the counter is called.

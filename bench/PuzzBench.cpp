@@ -5,25 +5,23 @@
 //                            placement preview worked out again on every move (the heaviest steady play)
 //   Puzz_SaveGame            the saved game written: board and tray into the XML template, into the store
 // Target: a game frame well inside a 60 Hz frame on a cheap phone (at most 1 ms here).
+#include "BenchEngine.h"
+
 #include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockShapeSpawner.h"
 #include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/GameProgressManager.h"
 #include "blockpuzzle/InGameHelp.h"
-#include "blockpuzzle/InputManager.h"
+#include "blockpuzzle/PuzzResets.h"
 #include "blockpuzzle/PuzzScene.h"
 #include "blockpuzzle/ShapeInfo.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
-#include "engine/host/HostBridge.h"
 #include "engine/input/Input.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,16 +37,11 @@ void Frames(int n) {
     }
 }
 
-/// A fresh engine with the puzzle as the only scene, help marked as seen, the main window up.
+/// A fresh engine (the puzzle's statics at their start values too) with the puzzle as the only scene, help
+/// marked as seen, the main window up.
 void BootPuzzle() {
-    engine::Log::SetStderrEnabled(false);
-    engine::PlayerLoop::Reset();
-    engine::PlayerPrefs::OpenInMemory();
-    engine::HostBridge::Install(std::make_unique<engine::SilentHost>());
-    engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-    engine::Input::Reset();
-    engine::UISystem::Install();
-    blockpuzzle::InputManager::EnableTouch();
+    blockpuzzle::PuzzResets::Register();
+    bench::BenchEngine::Restart();
     engine::PlayerPrefs::SetInt("isBasicHelpShown", 1);
     engine::SceneManager::SetBuildList({{blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzScene::Build}});
     engine::SceneManager::LoadSceneNow(0);

@@ -9,8 +9,9 @@
 // Counters: drawCalls, triangles and textureBinds of the frame.
 // Targets: Build ≤ 1 ms for each scenario; ≤ 4 draw calls for the sprite frame.
 // Needs a display (Xvfb) or SDL's offscreen EGL driver.
+#include "BenchEngine.h"
+
 #include "engine/core/GameObject.h"
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/runtime/Engine.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -54,16 +56,16 @@ struct GlBench {
         }
     }
     ~GlBench() {
-        PlayerLoop::Reset();
+        Engine::Reset();
         target.reset();
         Renderer::Shutdown();
     }
     bool ok() const { return target != nullptr; }
 };
 
-/// An empty scene for the scenario's objects.
+/// A fresh engine with an empty scene for the scenario's objects.
 void LoadEmptyScene() {
-    PlayerLoop::Reset();
+    bench::BenchEngine::Restart();
     SceneManager::SetBuildList({SceneEntry{"RenderBench", [](Scene&) {}}});
     SceneManager::LoadSceneNow(0);
 }

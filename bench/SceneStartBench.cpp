@@ -9,23 +9,14 @@
 //                      loading screen hides
 // Target: max_frame_ms under 4 for every scene (a frame at 60 Hz has 16.7 ms; a hitch of 4 ms is felt on
 // a cheap phone already).
+#include "BenchEngine.h"
+
 #include "app/SceneList.h"
 #include "app/UiBindings.h"
-#include "engine/anim/TweenManager.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/data/PlayerPrefs.h"
-#include "engine/host/HostBridge.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/Physics2DRaycaster.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UISystem.h"
+#include "engine/runtime/Engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,24 +41,14 @@ double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// What the runner installs before it loads the first scene of a headless run.
+// What the runner sets up before it loads the first scene of a headless run.
 void BootEngine() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::Log::SetStderrEnabled(false);
-    engine::PlayerLoop::Reset();
-    engine::Input::Reset();
+    auto def = engine::DefaultEngineDef();
+    def.audio = engine::EEngineAudio::Headless;
+    bench::BenchEngine::Restart(std::move(def));
     app::SceneList::Install();
-    engine::PlayerPrefs::OpenInMemory();
-    engine::Random::InitState(1);
-    engine::HostBridge::Install(std::make_unique<engine::SilentHost>());
-    engine::Renderer::SetHeadlessScreenSize({1080, 1920});
-    engine::UISystem::Install();
-    engine::Physics2D::Install();
-    engine::Physics2DRaycaster::Install();
-    engine::TweenManager::Install();
-    engine::Audio::Init(true);
-    engine::EventSystem::Reset();
     app::UiBindings::Install();
 }
 
@@ -92,7 +73,7 @@ void SceneStart(benchmark::State& state, int index) {
         }
         state.SetIterationTime(total);
         total = 0.0;
-        engine::PlayerLoop::Reset();
+        engine::Engine::Reset();
     }
     state.counters["max_frame_ms"] = longest * 1e3;
     state.counters["max_frame_wall_ms"] = longestWall * 1e3;

@@ -9,14 +9,14 @@
 // Counters: us_per_raycast; us_per_canvas (layout time of one canvas in one idle frame).
 // Targets: UI_PointerRaycast/1000 at most 1.1 × UI_PointerRaycast/0; us_per_canvas under 1 µs.
 // The block puzzle's dragging frame with the same raycast is Puzz_GameFrame/1 (PuzzBench.cpp).
+#include "BenchEngine.h"
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -62,13 +62,10 @@ void AddPlainObjects(Transform& parent, int count) {
     }
 }
 
-/// A fresh engine with an empty scene, the UI installed, a main camera and the reference screen.
+/// A fresh engine (the reference screen, 1080 × 1920) with an empty scene, a main camera and what build
+/// makes.
 void Boot(const std::function<void()>& build) {
-    Log::SetStderrEnabled(false);
-    PlayerLoop::Reset();
-    Renderer::SetHeadlessScreenSize({1080, 1920});
-    Input::Reset();
-    UISystem::Install();
+    bench::BenchEngine::Restart();
     SceneManager::SetBuildList({{"ui", [build](Scene&) {
                                      auto* camera = GameObject::Create("Main Camera");
                                      camera->SetTag("MainCamera");
@@ -109,7 +106,7 @@ void BM_UI_PointerRaycast(benchmark::State& state) {
     }
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     state.counters["us_per_raycast"] = spent.count() / static_cast<double>(state.iterations());
-    PlayerLoop::Reset();
+    Engine::Reset();
 }
 
 /// Canvases with layout groups that have settled: nothing in them changes from frame to frame.
@@ -148,7 +145,7 @@ void BM_UI_IdleLayout(benchmark::State& state) {
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     state.counters["us_per_canvas"] =
         spent.count() / static_cast<double>(state.iterations()) / static_cast<double>(LAYOUT_CANVASES);
-    PlayerLoop::Reset();
+    Engine::Reset();
 }
 
 } // namespace

@@ -164,6 +164,7 @@ void RunSession::Prepare() {
     platformStarted_ = true;
     ReferenceScreen::SetScreenSize(platform_->ScreenSize());
     engine::SceneManager::LoadSceneNow(sceneIndex);
+    SceneList::PrepareGameSounds();
 }
 
 std::unique_ptr<engine::HostBridge> RunSession::MakeHost() {

@@ -93,4 +93,8 @@ void SceneList::Install() {
     engine::SceneManager::SetBuildList(BuildList());
 }
 
+void SceneList::PrepareGameSounds() {
+    blockpuzzle::PuzzSounds::Prepare();
+}
+
 } // namespace app

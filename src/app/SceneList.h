@@ -25,6 +25,9 @@ public:
     static void RegisterSounds();
     /// Registers the games' resets and sounds, installs the build list and the layer table.
     static void Install();
+    /// Starts making the games' sounds on the clip library's workers, so that a game opened from the hub
+    /// later finds them made and its load does not wait for them. Called once the first scene is up.
+    static void PrepareGameSounds();
 };
 
 } // namespace app

@@ -29,6 +29,11 @@ engine::Sink<bool> AudioManager::OnMusicStatusChangedEvent() {
     return MusicStatusChanged();
 }
 
+void AudioManager::ClearEvents() {
+    SoundStatusChanged().Clear();
+    MusicStatusChanged().Clear();
+}
+
 void AudioManager::OnEnable() {
     initAudioStatus();
 }

@@ -19,6 +19,8 @@ public:
     static engine::Sink<bool> OnSoundStatusChangedEvent();
     /// Raised with the new state when music is switched, and with false when a manager starts muted.
     static engine::Sink<bool> OnMusicStatusChangedEvent();
+    /// Drops every subscriber of both switch events, owned or not (the puzzle's reset).
+    static void ClearEvents();
     static constexpr const char* SOUND_KEY = "isSoundEnabled";
     static constexpr const char* MUSIC_KEY = "isMusicEnabled";
 

@@ -18,6 +18,10 @@ engine::Sink<int> CurrencyManager::OnCoinBalanceUpdated() {
     return CoinBalanceUpdated();
 }
 
+void CurrencyManager::ClearEvents() {
+    CoinBalanceUpdated().Clear();
+}
+
 void CurrencyManager::Awake() {
     Singleton::Awake();
     coinBalance = engine::PlayerPrefs::GetInt(BALANCE_KEY, InitialCoinBalance);

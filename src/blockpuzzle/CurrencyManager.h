@@ -10,6 +10,8 @@ class CurrencyManager : public Singleton<CurrencyManager> {
 public:
     /// Raised with the new balance after every change.
     static engine::Sink<int> OnCoinBalanceUpdated();
+    /// Drops every balance subscriber, owned or not (the puzzle's reset).
+    static void ClearEvents();
     static constexpr const char* BALANCE_KEY = "coinBalance";
 
     int InitialCoinBalance = 100;

@@ -28,6 +28,11 @@ engine::Sink<glm::vec2> InputManager::OnMouseUpEvent() {
     return MouseUp();
 }
 
+void InputManager::ClearEvents() {
+    BackButtonPressed().Clear();
+    MouseUp().Clear();
+}
+
 void InputManager::Awake() {
     Singleton::Awake();
     if (!IsDuplicate()) {

@@ -21,6 +21,8 @@ public:
     static engine::Sink<> OnBackButtonPressedEvent();
     /// Never raised; kept for listeners.
     static engine::Sink<glm::vec2> OnMouseUpEvent();
+    /// Drops every subscriber of both events, owned or not (the puzzle's reset).
+    static void ClearEvents();
 
     /// A new scene never starts locked: a lock whose timer died with the previous scene is lifted.
     void Awake() override;

@@ -1,6 +1,8 @@
 #include "blockpuzzle/PuzzResets.h"
 
+#include "blockpuzzle/AudioManager.h"
 #include "blockpuzzle/BlockTheme.h"
+#include "blockpuzzle/CurrencyManager.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/InputManager.h"
 #include "blockpuzzle/PuzzStrings.h"
@@ -16,6 +18,12 @@ void PuzzResets::Register() {
     engine::ResetRegistry::Add("blockpuzzle.mode", [] { GameController::gameMode = GameMode::CLASSIC; });
     engine::ResetRegistry::Add("blockpuzzle.strings", [] { PuzzStrings::Reload(); });
     engine::ResetRegistry::Add("blockpuzzle.theme-warnings", [] { BlockTheme::ForgetWarnings(); });
+    // The managers' static events outlive every scene; a subscriber without an owner would outlive the run.
+    engine::ResetRegistry::Add("blockpuzzle.events", [] {
+        AudioManager::ClearEvents();
+        CurrencyManager::ClearEvents();
+        InputManager::ClearEvents();
+    });
 }
 
 } // namespace blockpuzzle

@@ -221,8 +221,8 @@ void GameData::AddGems(int amount) {
     }
     Gems = ClampToInt32(static_cast<std::int64_t>(Gems) + amount);
     Save();
-    OnAddGems.Invoke(amount);
-    OnChangeGems.Invoke(Gems);
+    addGems_.Invoke(amount);
+    changeGems_.Invoke(Gems);
 }
 
 bool GameData::DeductGems(int amount) {
@@ -231,8 +231,8 @@ bool GameData::DeductGems(int amount) {
     }
     Gems = ClampToInt32(static_cast<std::int64_t>(Gems) - amount);
     Save();
-    OnDeductGems.Invoke(amount);
-    OnChangeGems.Invoke(Gems);
+    deductGems_.Invoke(amount);
+    changeGems_.Invoke(Gems);
     return true;
 }
 
@@ -244,8 +244,8 @@ void GameData::EnableVip() {
     for (EBottleType type : PREMIUM_BOTTLE_TYPES) {
         SetIsUnlockedBottle(type, true);
     }
-    OnChangeVip.Invoke(true);
-    OnDisableAds.Invoke();
+    changeVip_.Invoke(true);
+    disableAds_.Invoke();
 }
 
 void GameData::DisableVip() {
@@ -254,7 +254,7 @@ void GameData::DisableVip() {
     }
     IsVip = false;
     vipModeEnabled_ = false;
-    OnVipModeChanged.Invoke(false);
+    vipModeChanged_.Invoke(false);
     if (!IsSubscriptionPaid) {
         for (EBottleType type : PREMIUM_BOTTLE_TYPES) {
             SetIsUnlockedBottle(type, false);
@@ -265,22 +265,22 @@ void GameData::DisableVip() {
     } else {
         NoAds = true;
     }
-    OnChangeVip.Invoke(IsVip);
+    changeVip_.Invoke(IsVip);
 }
 
 void GameData::SetSoundIsOn(bool value) {
     soundIsOn_ = value;
-    OnSoundStateChanged.Invoke();
+    soundStateChanged_.Invoke();
 }
 
 void GameData::SetCurrentBottle(EBottleType value) {
     currentBottle_ = value;
-    OnCurrentBottleChanged.Invoke();
+    currentBottleChanged_.Invoke();
 }
 
 void GameData::SetVipModeEnabled(bool value) {
     vipModeEnabled_ = value;
-    OnVipModeChanged.Invoke(value);
+    vipModeChanged_.Invoke(value);
 }
 
 } // namespace bottle

@@ -3,14 +3,15 @@
 // first use and written back as one JSON text under SaveKey() by every Save. After start-up the record in
 // memory is the truth; the stored text is only its copy.
 //
-// Events are engine::Event: a screen subscribes with itself as the owner, so once the screen is destroyed
-// (the bottle scene is left) its handler is skipped and dropped; the record outlives every scene.
-// Nothing here saves by itself except AddGems, DeductGems and LoadOrCreate; the code that changes the record
-// saves it.
+// Events are engine::Event, private, each behind a public engine::Sink: a screen subscribes with itself as
+// the owner, so once the screen is destroyed (the bottle scene is left) its handler is skipped and dropped;
+// the record outlives every scene. Nothing here saves by itself except AddGems, DeductGems and LoadOrCreate;
+// the code that changes the record saves it.
 #include "bottle/BottleStateData.h"
 #include "bottle/EBottleType.h"
 #include "bottle/LocalDateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/Sink.h"
 
 #include <cstdint>
 #include <memory>
@@ -131,23 +132,35 @@ public:
     /// The main menu marks the shop and the shop opens on the VIP page; the shop clears it.
     bool IsNeedShowShopVip = false;
 
-    // --- events, raised in subscription order to live subscribers only ---
+    // --- events, raised only by the record, in subscription order to live subscribers only; subscribe
+    // through the sinks below ---
+private:
+    engine::Event<> soundStateChanged_;
+    engine::Event<> currentBottleChanged_;
+    engine::Event<int> addGems_;
+    engine::Event<int> deductGems_;
+    engine::Event<int> changeGems_;
+    engine::Event<> disableAds_;
+    engine::Event<bool> changeVip_;
+    engine::Event<bool> vipModeChanged_;
+
+public:
     /// The sound switch was set.
-    engine::Event<> OnSoundStateChanged;
+    engine::Sink<> OnSoundStateChanged{soundStateChanged_};
     /// The bottle in play was set (or taken away by DisableVip).
-    engine::Event<> OnCurrentBottleChanged;
+    engine::Sink<> OnCurrentBottleChanged{currentBottleChanged_};
     /// Gems were added: the amount.
-    engine::Event<int> OnAddGems;
+    engine::Sink<int> OnAddGems{addGems_};
     /// Gems were taken: the amount.
-    engine::Event<int> OnDeductGems;
+    engine::Sink<int> OnDeductGems{deductGems_};
     /// The balance changed: the new balance, already stored.
-    engine::Event<int> OnChangeGems;
+    engine::Sink<int> OnChangeGems{changeGems_};
     /// VIP was enabled, so advertisements are off.
-    engine::Event<> OnDisableAds;
+    engine::Sink<> OnDisableAds{disableAds_};
     /// VIP was enabled or disabled: the current IsVip.
-    engine::Event<bool> OnChangeVip;
+    engine::Sink<bool> OnChangeVip{changeVip_};
     /// The VIP-mode switch was set: the new value.
-    engine::Event<bool> OnVipModeChanged;
+    engine::Sink<bool> OnVipModeChanged{vipModeChanged_};
 
 private:
     static std::unique_ptr<GameData> CreateAndSave(bool runInit);

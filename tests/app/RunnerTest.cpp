@@ -5,6 +5,7 @@
 #include "app/ClickResolver.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/PlayerPrefs.h"
+#include "support/BlockedPath.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -378,10 +379,13 @@ TEST_F(RunnerTest, AClickOnAMissingInactiveOrCoveredObjectEndsTheRunWithStatusTw
 
 struct ArgsCase {
     std::vector<std::string> args;
-    const char* reason;
+    std::string reason;
 };
 
 TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
+    const testing_support::BlockedPath blocked("runner_args");
+    const std::string script = blocked.Below("minibox.json").string();
+    const std::string trace = blocked.Below("dir/t.jsonl").string();
     const std::vector<ArgsCase> cases = {
         {{"--headless", "--frames", "ten"}, "--frames: 'ten' is not a whole number"},
         {{"--headless", "--frames", "-1"}, "--frames: -1 must be >= 0"},
@@ -399,10 +403,9 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
          "--scene: no scene named 'Nope' (the build list: 0 Hub, 1 Skyhop, 2 puzz, 3 GameScene, 4 "
          "PhysicsLevels, 5 Demo"},
         {{"--headless", "--prefs", ":memory:", "--scene", "99"}, "--scene: no scene at index 99"},
-        {{"--headless", "--script", "/nonexistent/minibox.json"},
-         "script: cannot read '/nonexistent/minibox.json'"},
-        {{"--headless", "--prefs", ":memory:", "--trace", "/nonexistent/dir/t.jsonl"},
-         "--trace: cannot write '/nonexistent/dir/t.jsonl'"},
+        {{"--headless", "--script", script}, fmt::format("script: cannot read '{}'", script)},
+        {{"--headless", "--prefs", ":memory:", "--trace", trace},
+         fmt::format("--trace: cannot write '{}'", trace)},
         {{"prefs"}, "prefs needs an action"},
         {{"prefs", "fetch", "k"}, "prefs: unknown action 'fetch'"},
         {{"prefs", "get"}, "prefs get: usage: minibox prefs get KEY"},
@@ -415,6 +418,7 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
         EXPECT_EQ(r.status, 2);
         ExpectOneLineReason(r, c.reason);
     }
+    EXPECT_TRUE(blocked.Untouched()) << "nothing was made where the trace could not go";
 }
 
 TEST_F(RunnerTest, AScreenshotWithoutTheRendererFailsWithStatusOne) {

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/PointerHandlers.h"
 
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -1,5 +1,6 @@
 // Script: a whole script is validated before a run; every error names the step and what is wrong.
 #include "app/Script.h"
+#include "support/BlockedPath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -171,11 +172,13 @@ TEST(Script, RejectsABadScriptNamingTheStepAndTheFault) {
 }
 
 TEST(Script, AMissingFileIsAScriptError) {
+    const testing_support::BlockedPath blocked("script");
+    const std::string path = blocked.Below("minibox/script.json").string();
     try {
-        Script::Load("/nonexistent/minibox/script.json");
+        Script::Load(path);
         ADD_FAILURE() << "loaded a missing file";
     } catch (const ScriptError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("cannot read '/nonexistent/minibox/script.json'"));
+        EXPECT_THAT(e.what(), HasSubstr("cannot read '" + path + "'"));
     }
 }
 

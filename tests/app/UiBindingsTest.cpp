@@ -6,7 +6,7 @@
 #include "app/TreeDump.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <gmock/gmock.h>
 

@@ -49,6 +49,18 @@ TEST_F(WindowsTest, TheBackActionWalksTheStack) {
     EXPECT_FALSE(finished) << "the finished game is destroyed";
 }
 
+TEST_F(WindowsTest, TwoBackPressesWithinTheLockInPlayOpenOnePausedWindow) {
+    StartMode(GameMode::CLASSIC);
+    ASSERT_THAT(Stack(), ElementsAre("GamePlay"));
+    PressBack();
+    PressBack(); // four frames after the first: within 0.25 s, so the lock holds it
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Paused"));
+    StepSeconds(0.3);
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Paused")) << "a held press is dropped, not kept for later";
+    PressBack();
+    EXPECT_THAT(Stack(), ElementsAre("GamePlay")) << "once the lock opens, back closes the window";
+}
+
 TEST_F(WindowsTest, APressWithinTheLockDoesNothing) {
     auto* play = Find("btn-play")->GetComponent<engine::Button>();
     play->Press();

@@ -7,8 +7,8 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Prefab.h"
-#include "engine/data/PrefabTestComponents.h"
 #include "engine/runtime/EngineComponents.h"
+#include "support/PrefabTestComponents.h"
 
 #include <cstddef>
 #include <cstdint>

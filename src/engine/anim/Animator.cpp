@@ -91,7 +91,10 @@ int Animator::Parameter(std::string_view name, const char* operation) const {
         const std::string key = std::string(operation) + ":" + std::string(name);
         if (std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
             warned_.push_back(key);
-            Log::Warning("{}: {}(\"{}\"): the controller has no such parameter", Where(), operation, name);
+            Log::Warning(
+                "{}: {}(\"{}\"): the controller has no such parameter; declare it under \"parameters\" "
+                "in the controller file, or check the name's spelling",
+                Where(), operation, name);
         }
     }
     return index;
@@ -103,7 +106,9 @@ void Animator::Play(std::string_view state) {
     }
     const int index = controller_->FindState(state);
     if (index < 0) {
-        Log::Warning("{}: Play(\"{}\"): the controller has no such state", Where(), state);
+        Log::Warning("{}: Play(\"{}\"): the controller has no such state; declare it under \"states\" in the "
+                     "controller file, or check the name's spelling",
+                     Where(), state);
         return;
     }
     Enter(index);

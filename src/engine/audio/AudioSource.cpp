@@ -12,7 +12,10 @@ namespace engine {
 bool AudioSource::CanPlay(const char* what) const {
     // Awake may play: the object is active but OnEnable has not run yet.
     if (!enabled() || !gameObject().activeInHierarchy() || IsDestroyed()) {
-        Log::Warning("AudioSource.{} on '{}': can't play a disabled audio source", what, gameObject().name());
+        Log::Warning(
+            "AudioSource.{} on '{}': can't play a disabled audio source; enable the source and activate "
+            "its object before playing",
+            what, gameObject().name());
         return false;
     }
     return true;

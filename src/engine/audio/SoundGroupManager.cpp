@@ -87,7 +87,10 @@ bool SoundGroupManager::Launch(std::string_view name, float volume, std::optiona
     const SoundGroup* group = FindGroup(name);
     if (group == nullptr || group->clips.empty()) {
         if (warned_.emplace(name).second) {
-            Log::Warning("SoundGroupManager: no sound group '{}'", name);
+            Log::Warning(
+                "SoundGroupManager: no sound group '{}'; add it with AddGroup, or give the game a sound "
+                "file or recipe of that name",
+                name);
         }
         return false;
     }

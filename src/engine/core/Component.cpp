@@ -28,8 +28,17 @@ void Component::SetEnabled(bool enabled) {
 
 CoroutineHandle Component::StartCoroutine(Coroutine coroutine) {
     if (IsDestroyed() || !gameObject_->activeInHierarchy()) {
-        Log::Warning("Coroutine couldn't be started because the game object '{}' is inactive",
-                     gameObject_->name());
+        if (IsDestroyed()) {
+            Log::Warning(
+                "Coroutine couldn't be started because {} on '{}' is destroyed; start coroutines only from "
+                "a live component",
+                TypeName(typeid(*this)), gameObject_->name());
+        } else {
+            Log::Warning(
+                "Coroutine couldn't be started because the game object '{}' is inactive; activate it "
+                "first (SetActive(true)), or start the coroutine from OnEnable",
+                gameObject_->name());
+        }
         return {};
     }
     return CoroutineScheduler::Start(*this, std::move(coroutine));
@@ -48,7 +57,10 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
 
 void Component::InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn) {
     if (rate <= 0) {
-        Log::Error("InvokeRepeating '{}' needs a rate above 0; nothing was scheduled", name);
+        Log::Error(
+            "InvokeRepeating '{}' on '{}' needs a rate above 0; nothing was scheduled. Use Invoke for a "
+            "single delayed call",
+            name, gameObject_->name());
         return;
     }
     InvokeScheduler::Add(GetInstanceId(), name, delay, rate, std::move(fn));

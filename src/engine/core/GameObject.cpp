@@ -4,6 +4,7 @@
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -12,7 +13,10 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent,
     Scene* scene = parent ? parent->gameObject().scene() : SceneManager::GetActiveScene();
     if (scene == nullptr) {
         scene = &SceneManager::PersistentScene();
-        Log::Warning("GameObject '{}' created before any scene was loaded; it is kept across loads", name);
+        Log::Warning(
+            "GameObject '{}' created before any scene was loaded; it is kept across loads. Load a "
+            "scene first (SceneManager::LoadScene), or call DontDestroyOnLoad on it to keep it on purpose",
+            name);
     }
     auto owned = std::unique_ptr<GameObject>(new GameObject());
     GameObject* object = owned.get();
@@ -44,6 +48,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     if (IsDestroyed()) {
+        Log::Warning("AddComponent<{}> on '{}', which is already destroyed: the component never runs. Check "
+                     "the object is alive (a Ref, or IsDestroyed()) before adding to it",
+                     TypeName(typeid(c)), name_);
         c.MarkDestroyed();
         return;
     }
@@ -52,7 +59,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        Log::Error("Layer {} for '{}' is outside 0 to 31; the layer is unchanged", layer, name_);
+        Log::Error(
+            "Layer {} for '{}' is outside 0 to 31; the layer is unchanged. Layers::NameToLayer gives -1 "
+            "for a name not in the table: check its spelling or name the slot with Layers::Define",
+            layer, name_);
         return;
     }
     layer_ = layer;
@@ -143,8 +153,10 @@ void DontDestroyOnLoad(GameObject* object) {
     }
     Transform* root = object->transform().root();
     if (root != &object->transform()) {
-        Log::Warning("DontDestroyOnLoad only works for root objects; '{}' keeps its root '{}' instead",
-                     object->name(), root->gameObject().name());
+        Log::Warning(
+            "DontDestroyOnLoad only works for root objects; '{}' keeps its root '{}' instead. To keep "
+            "'{}' alone, detach it first with transform().SetParent(nullptr)",
+            object->name(), root->gameObject().name(), object->name());
     }
     SceneManager::MoveToPersistent(root->gameObject());
 }

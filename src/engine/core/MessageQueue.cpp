@@ -24,7 +24,9 @@ QueueState& MessageQueueStatics() {
 void Deliver(const HostMessage& message) {
     GameObject* target = GameObject::Find(message.objectName);
     if (target == nullptr) {
-        Log::Warning("SendMessage: no active object named '{}' for '{}'", message.objectName, message.method);
+        Log::Warning("SendMessage: no active object named '{}' for '{}'; the host must name an active object "
+                     "exactly (name or slash path), so check the name the game passes to the host",
+                     message.objectName, message.method);
         return;
     }
     MessageQueueStatics().delivered.Invoke(message);
@@ -39,7 +41,9 @@ void Deliver(const HostMessage& message) {
         }
     }
     if (!handled) {
-        Log::Warning("SendMessage: '{}' has no receiver for '{}'", message.objectName, message.method);
+        Log::Warning("SendMessage: '{}' has no receiver for '{}'; a component on it must call "
+                     "RegisterMessage(\"{}\", handler) before it arrives (in Awake)",
+                     message.objectName, message.method, message.method);
     }
 }
 } // namespace
@@ -62,6 +66,10 @@ void MessageQueue::DeliverPending() {
 
 Sink<const HostMessage&> MessageQueue::Delivered() {
     return MessageQueueStatics().delivered;
+}
+
+void MessageQueue::ClearEvents() {
+    MessageQueueStatics().delivered.Clear();
 }
 
 std::size_t MessageQueue::PendingCount() {

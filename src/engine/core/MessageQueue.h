@@ -23,6 +23,8 @@ public:
     static void DeliverPending();
     /// Raised on the main thread for each message as it is delivered (the trace writer listens).
     static Sink<const HostMessage&> Delivered();
+    /// Drops every Delivered subscriber, owned or not (the engine's reset).
+    static void ClearEvents();
     static std::size_t PendingCount();
     static void Clear();
 };

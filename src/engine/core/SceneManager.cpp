@@ -48,7 +48,10 @@ int SceneManager::BuildIndexOf(std::string_view name) {
 bool SceneManager::LoadScene(std::string_view name) {
     const int index = BuildIndexOf(name);
     if (index < 0) {
-        Log::Error("Scene '{}' couldn't be loaded because it is not in the build list", name);
+        Log::Error(
+            "Scene '{}' couldn't be loaded because it is not in the build list; add a SceneEntry for it "
+            "to SceneManager::SetBuildList, or check the name's spelling and case",
+            name);
         return false;
     }
     return LoadScene(index);
@@ -56,8 +59,10 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 bool SceneManager::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-        Log::Error("Scene with build index {} couldn't be loaded: the build list has {} scenes", buildIndex,
-                   sceneCountInBuildSettings());
+        Log::Error(
+            "Scene with build index {} couldn't be loaded: the build list has {} scenes; pass an index "
+            "below that, or load by name (SceneManager::BuildIndexOf gives -1 for a missing name)",
+            buildIndex, sceneCountInBuildSettings());
         return false;
     }
     SceneManagerStatics().pending = buildIndex;
@@ -71,8 +76,10 @@ bool SceneManager::HasPendingLoad() {
 bool SceneManager::LoadSceneNow(int buildIndex) {
     auto& s = SceneManagerStatics();
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-        Log::Error("Scene with build index {} couldn't be loaded: the build list has {} scenes", buildIndex,
-                   sceneCountInBuildSettings());
+        Log::Error(
+            "Scene with build index {} couldn't be loaded: the build list has {} scenes; pass an index "
+            "below that, or load by name (SceneManager::BuildIndexOf gives -1 for a missing name)",
+            buildIndex, sceneCountInBuildSettings());
         return false;
     }
     s.pending.reset();
@@ -130,6 +137,10 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
 
 Sink<Scene&> SceneManager::SceneLoaded() {
     return SceneManagerStatics().loaded;
+}
+
+void SceneManager::ClearEvents() {
+    SceneManagerStatics().loaded.Clear();
 }
 
 void SceneManager::UnloadAll() {

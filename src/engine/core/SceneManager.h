@@ -46,6 +46,8 @@ public:
 
     /// Raised after a scene was built and its objects awoken.
     static Sink<Scene&> SceneLoaded();
+    /// Drops every SceneLoaded subscriber, owned or not (the engine's reset).
+    static void ClearEvents();
 
     /// Loop-side: applies a pending load.
     static void ProcessPendingLoad();

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -187,7 +188,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     if (parent != nullptr && (parent == this || parent->IsChildOf(this))) {
-        return; // a cycle would detach the subtree from every scene
+        // A cycle would detach the subtree from every scene.
+        Log::Error(
+            "SetParent: '{}' can't go under '{}', which is itself or one of its descendants; the parent is "
+            "unchanged. Move '{}' out of '{}' first",
+            gameObject().name(), parent->gameObject().name(), parent->gameObject().name(),
+            gameObject().name());
+        return;
     }
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();

@@ -147,7 +147,8 @@ std::string PrefsValueText(const PrefsValue& value) {
 bool PrefsStore::Open(const std::filesystem::path& requested) {
     Close();
     if (requested.empty()) {
-        Log::Error("PlayerPrefs: cannot open a preferences store without a file name");
+        Log::Error("PlayerPrefs: cannot open a preferences store without a file name; pass the store's file "
+                   "path, or call OpenInMemory for a store that is never saved");
         return false;
     }
     std::error_code ec;

@@ -42,8 +42,10 @@ constexpr std::string_view INSTALLED_ASSETS = "../share/minibox/assets";
 /// The path in canonical form ("a/b"), or none with an error line when it would leave the root.
 std::optional<std::string> Normalise(std::string_view path, bool allowEmpty) {
     if (path.find('\0') != std::string_view::npos) {
-        Log::Error("Resources: path '{}' contains a NUL character",
-                   std::string(path.substr(0, path.find('\0'))));
+        Log::Error(
+            "Resources: path '{}' contains a NUL character; pass the path's text without its terminator "
+            "or padding",
+            std::string(path.substr(0, path.find('\0'))));
         return std::nullopt;
     }
     if (!path.empty() && path.front() == '/') {
@@ -57,7 +59,10 @@ std::optional<std::string> Normalise(std::string_view path, bool allowEmpty) {
         const std::size_t end = std::min(path.find('/', start), path.size());
         const std::string_view part = path.substr(start, end - start);
         if (part == "..") {
-            Log::Error("Resources: path '{}' leaves the assets root", path);
+            Log::Error(
+                "Resources: path '{}' leaves the assets root; name resources from the assets root down, "
+                "without '..'",
+                path);
             return std::nullopt;
         }
         if (!part.empty() && part != ".") {
@@ -67,7 +72,8 @@ std::optional<std::string> Normalise(std::string_view path, bool allowEmpty) {
         start = end + 1;
     }
     if (out.empty() && !allowEmpty) {
-        Log::Error("Resources: empty resource path");
+        Log::Error("Resources: empty resource path; name a resource relative to the assets root, as in "
+                   "\"Prefabs/UIScreens/Pause\"");
         return std::nullopt;
     }
     return out;
@@ -93,7 +99,9 @@ std::optional<fs::path> ExistingFile(const std::string& relative) {
         return std::nullopt;
     }
     if (!InsideRoot(file)) {
-        Log::Error("Resources: '{}' links outside the assets root", relative);
+        Log::Error("Resources: '{}' links outside the assets root; put the file itself under the assets root "
+                   "instead of a link to it",
+                   relative);
         return std::nullopt;
     }
     return file;
@@ -102,7 +110,8 @@ std::optional<fs::path> ExistingFile(const std::string& relative) {
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Log::Error("Resources: cannot read '{}'", Resources::DisplayName(file));
+        Log::Error("Resources: cannot read '{}'; the file exists, so check that the program may read it",
+                   Resources::DisplayName(file));
         return std::nullopt;
     }
     std::ostringstream text;

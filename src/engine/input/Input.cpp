@@ -87,7 +87,10 @@ const KeyState* Key(std::string_view key) {
 void QueueKey(EInputEvent kind, std::string_view key) {
     const int i = KeyIndex(key);
     if (i < 0) {
-        Log::Warning("Input: unknown key '{}' ignored", key);
+        Log::Warning(
+            "Input: unknown key '{}' ignored; key names are as in Input::KeyNames() (\"Space\", \"A\", "
+            "\"Alpha1\", \"Escape\"), and case counts",
+            key);
         return;
     }
     InputStatics().queue.push_back({kind, i, {}});

@@ -30,6 +30,10 @@ SDL_FingerID& PrimaryFinger() {
 
 } // namespace
 
+void SdlInputPump::Reset() {
+    PrimaryFinger() = -1;
+}
+
 std::string_view SdlInputPump::KeyName(SDL_Scancode scancode) {
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
         static const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

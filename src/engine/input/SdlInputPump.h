@@ -16,6 +16,8 @@ public:
     static bool Handle(const SDL_Event& event, glm::vec2 windowSize, glm::vec2 drawableSize);
     /// The Input key name of an SDL scancode, or "" for keys the table lacks.
     static std::string_view KeyName(SDL_Scancode scancode);
+    /// Forgets the finger that drives the pointer, so the next finger down takes it (the engine's reset).
+    static void Reset();
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics2d/Box2DConvert.h"
 
 namespace engine {
@@ -7,6 +9,12 @@ namespace engine {
 using physics2d_detail::ToB2;
 
 void CircleCollider2D::SetRadius(float radius) {
+    if (!(radius >= 0)) {
+        Log::Warning(
+            "CircleCollider2D on '{}': radius {} is negative or NaN, so the circle has no shape; give a "
+            "radius of 0 or more",
+            gameObject().name(), radius);
+    }
     radius_ = radius;
     MarkShapeDirty();
 }

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
@@ -38,7 +39,10 @@ bool SpriteRenderer::SetImageFile(const std::string& path) {
     if (RenderDevice::Current() == nullptr) {
         int width = 0, height = 0, channels = 0;
         if (stbi_info(path.c_str(), &width, &height, &channels) == 0) {
-            Log::Error("sprite image '{}' cannot be read: {}", path, stbi_failure_reason());
+            Log::Error(
+                "sprite image '{}' on '{}' cannot be read: {}; give the path of a PNG or JPEG file (from "
+                "the working folder, or Resources::Root() / relative path)",
+                path, gameObject().name(), stbi_failure_reason());
             return false;
         }
         imageFile_ = path;
@@ -47,7 +51,9 @@ bool SpriteRenderer::SetImageFile(const std::string& path) {
     std::string error;
     std::shared_ptr<Texture> loaded = LoadShared(path, &error);
     if (!loaded) {
-        Log::Error("sprite {}", error);
+        Log::Error("sprite on '{}': {}; give the path of a PNG or JPEG file (from the working folder, or "
+                   "Resources::Root() / relative path)",
+                   gameObject().name(), error);
         return false;
     }
     texture = std::move(loaded);

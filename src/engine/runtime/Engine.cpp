@@ -4,12 +4,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundGroupManager.h"
 #include "engine/core/Layers.h"
+#include "engine/core/MessageQueue.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInputPump.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DRaycaster.h"
 #include "engine/render/Renderer.h"
@@ -34,9 +37,13 @@ EngineState& EngineStatics() {
 }
 
 // The engine's statics that no installed subsystem resets itself. Installed subsystems add their own hooks
-// when they install (event system, 2D physics, tweens).
+// when they install (event system, 2D physics, tweens). The static events lose their subscribers: one
+// without an owner would otherwise outlive the test or run that made it.
 void RegisterEngineResets() {
+    ResetRegistry::Add("scene-events", [] { SceneManager::ClearEvents(); });
+    ResetRegistry::Add("message-events", [] { MessageQueue::ClearEvents(); });
     ResetRegistry::Add("input", [] { Input::Reset(); });
+    ResetRegistry::Add("sdl-finger", [] { SdlInputPump::Reset(); });
     ResetRegistry::Add("layers", [] { Layers::Reset(); });
     ResetRegistry::Add("headless-screen",
                        [] { Renderer::SetHeadlessScreenSize(DefaultEngineDef().headlessScreenSize); });

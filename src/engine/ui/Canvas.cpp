@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -102,6 +103,12 @@ Canvas::~Canvas() {
 }
 
 void Canvas::Awake() {
+    if (dynamic_cast<RectTransform*>(&transform()) == nullptr) {
+        Log::Warning(
+            "Canvas on '{}', which has no RectTransform: nothing under it is laid out or drawn. Create "
+            "the object with GameObject::Create<RectTransform>",
+            gameObject().name());
+    }
     NoteTreeChanged(); // canvases below may be nested now
     UpdateLayout();
 }

@@ -2,8 +2,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/data/PrefabTestComponents.h"
 #include "engine/data/Resources.h"
+#include "support/PrefabTestComponents.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/data/PrefabTestComponents.h"
+#include "support/PrefabTestComponents.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -86,7 +86,9 @@ TEST_F(ResourcesTest, LinkOutOfTheRootIsRefused) {
 
     EXPECT_EQ(Resources::LoadText("inside"), "inside");
     EXPECT_EQ(Resources::LoadText("leak"), std::nullopt);
-    EXPECT_THAT(ErrorLines(), ElementsAre("Resources: 'leak.txt' links outside the assets root"));
+    EXPECT_THAT(ErrorLines(),
+                ElementsAre("Resources: 'leak.txt' links outside the assets root; put the file itself "
+                            "under the assets root instead of a link to it"));
     fs::remove_all(base);
 }
 

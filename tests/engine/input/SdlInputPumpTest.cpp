@@ -5,6 +5,7 @@
 
 #include "engine/core/PlayerLoop.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,17 @@ TEST_F(SdlInputPumpTest, TheFirstFingerDrivesThePointerAndItsMouseEchoIsIgnored)
     Step();
     EXPECT_TRUE(Input::GetPointerUp());
     EXPECT_EQ(Input::pointerPosition(), glm::vec2(270, 960));
+}
+
+TEST_F(SdlInputPumpTest, AResetLetsTheNextFingerDriveThePointerWhenTheLastOneNeverLifted) {
+    Pump(
+        Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f)); // its lift is never seen: the window lost focus, a test ended
+    Step();
+    engine::Engine::Reset();
+    Pump(Finger(SDL_FINGERDOWN, 8, 0.25f, 0.25f));
+    Step();
+    EXPECT_TRUE(Input::GetPointerDown()) << "a finger of before the reset still held the pointer";
+    EXPECT_EQ(Input::pointerPosition(), glm::vec2(270, 1440));
 }
 
 } // namespace

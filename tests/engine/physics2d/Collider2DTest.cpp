@@ -166,4 +166,47 @@ TEST_F(Collider2DShapes, AClockwiseChainLoopKeepsABallInside) {
     EXPECT_NEAR(Pos(ball).y, -1.5f, 0.05f) << "resting on the loop's floor";
 }
 
+struct SizeCase {
+    const char* what;
+    std::function<void(GameObject&)> set;
+    const char* warning; // "" when the size is a right one
+};
+
+TEST_F(Collider2DShapes, ANegativeSizeIsWarnedAboutWithItsFix) {
+    const std::vector<SizeCase> cases = {
+        {"negative radius",
+         [](GameObject& go) { go.AddComponent<engine::CircleCollider2D>()->SetRadius(-1.0f); },
+         "CircleCollider2D on 'Piece': radius -1 is negative or NaN"},
+        {"NaN radius",
+         [](GameObject& go) { go.AddComponent<engine::CircleCollider2D>()->SetRadius(std::nanf("")); },
+         "give a radius of 0 or more"},
+        {"box with one negative side",
+         [](GameObject& go) {
+             go.AddComponent<engine::BoxCollider2D>()->SetSize({2.0f, -1.0f});
+         },
+         "mirror the object with a negative transform scale instead"},
+        {"zero radius", [](GameObject& go) { go.AddComponent<engine::CircleCollider2D>()->SetRadius(0.0f); },
+         ""},
+        {"flat box",
+         [](GameObject& go) {
+             go.AddComponent<engine::BoxCollider2D>()->SetSize({2.0f, 0.0f});
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearLog();
+        GameObject* piece = GameObject::Create("Piece");
+        c.set(*piece);
+        Step();
+        if (*c.warning == '\0') {
+            EXPECT_EQ(CountLogsContaining("Collider2D on"), 0);
+        } else {
+            EXPECT_EQ(CountLogsContaining(c.warning), 1);
+        }
+        engine::Destroy(piece);
+        Step();
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "GlTestContext.h"
+#include "support/BlockedPath.h"
 #include "support/TestWorld.h"
 
 #include "engine/core/GameObject.h"
@@ -201,9 +202,11 @@ TEST_F(RendererScene, ASpriteMayShowAnImageFileAndABadFileIsReportedByName) {
             errors.emplace_back(text);
         }
     });
-    EXPECT_FALSE(sprite->SetImageFile("/nonexistent/picture.png"));
+    const testing_support::BlockedPath blocked("sprite_image");
+    const std::string missing = blocked.Below("picture.png").string();
+    EXPECT_FALSE(sprite->SetImageFile(missing));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("/nonexistent/picture.png"), std::string::npos);
+    EXPECT_NE(errors[0].find(missing), std::string::npos);
     const Bitmap image = Render();
     EXPECT_EQ(image.At(48, 8), GREEN) << "the image keeps its top right corner at the top right";
     EXPECT_EQ(image.At(8, 8), RED);

@@ -7,6 +7,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "support/BlockedPath.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,17 @@ TEST(ImageFile, WritesAPngThatReadsBackPixelForPixel) {
 }
 
 TEST(ImageFile, FailuresNameTheFile) {
+    const testing_support::BlockedPath blocked("image_file");
+    const std::string shot = blocked.Below("shot.png").string();
+    const std::string in = blocked.Below("in.png").string();
     std::string error;
-    EXPECT_FALSE(ImageFile::WritePng(Bitmap(2, 2), "/nonexistent-folder/shot.png", &error));
-    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
-    EXPECT_FALSE(ImageFile::Read("/nonexistent-folder/in.png", &error).has_value());
-    EXPECT_NE(error.find("/nonexistent-folder/in.png"), std::string::npos);
+    EXPECT_FALSE(ImageFile::WritePng(Bitmap(2, 2), shot, &error));
+    EXPECT_NE(error.find(shot), std::string::npos) << error;
+    EXPECT_FALSE(ImageFile::Read(in, &error).has_value());
+    EXPECT_NE(error.find(in), std::string::npos) << error;
     EXPECT_FALSE(ImageFile::WritePng(Bitmap(), TempPath("minibox_empty.png"), &error));
+    EXPECT_FALSE(std::filesystem::exists(TempPath("minibox_empty.png"))) << "an empty image writes no file";
+    EXPECT_TRUE(blocked.Untouched());
 }
 
 TEST(Screenshot, ARequestedScreenshotHoldsTheFrameThatWasPresented) {

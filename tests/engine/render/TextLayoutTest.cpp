@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Utf8.h"
+#include "support/BlockedPath.h"
 
 #include <gtest/gtest.h>
 
@@ -194,10 +195,12 @@ TEST_F(TextLayoutTest, TheGlyphAtlasGrowsKeepingItsGlyphsAndStartsOverWhenFull) 
 }
 
 TEST(FontLibrary, AMissingFontNamesTheFileAndThePackage) {
-    FontLibrary missing("/nonexistent/wqy-microhei.ttc");
+    const testing_support::BlockedPath blocked("font");
+    const std::string path = blocked.Below("wqy-microhei.ttc").string();
+    FontLibrary missing(path);
     const auto problem = missing.Check();
     ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find("/nonexistent/wqy-microhei.ttc"), std::string::npos);
+    EXPECT_NE(problem->find(path), std::string::npos);
     EXPECT_EQ(problem->find('\n'), std::string::npos);
     EXPECT_EQ(missing.Get(20), nullptr);
     EXPECT_EQ(missing.Layout("text", TextStyle{}).lineCount(), 0);

@@ -3,8 +3,10 @@
 #include "engine/audio/SoundGroupManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/MessageQueue.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/host/ScriptedHost.h"
@@ -12,15 +14,14 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Renderer.h"
+#include "support/BlockedPath.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -76,6 +77,44 @@ TEST_F(EngineTest, ResetReturnsEveryEngineStaticToItsStartValue) {
     }
 }
 
+/// A static event of the engine: a subscription with no owner, and what raises the event.
+struct EventCase {
+    const char* name;
+    std::function<engine::Connection(std::function<void()>)> subscribe;
+    std::function<void(TestWorld&)> raise;
+};
+
+TEST_F(EngineTest, ResetDropsEverySubscriberOfTheEnginesStaticEvents) {
+    const EventCase cases[] = {
+        {"a scene loaded",
+         [](std::function<void()> f) {
+             return engine::SceneManager::SceneLoaded().Subscribe([f](engine::Scene&) { f(); });
+         },
+         [](TestWorld& w) { w.LoadScene([](engine::Scene&) {}); }},
+        {"a host message delivered",
+         [](std::function<void()> f) {
+             return engine::MessageQueue::Delivered().Subscribe([f](const engine::HostMessage&) { f(); });
+         },
+         [](TestWorld& w) {
+             w.LoadScene([](engine::Scene&) { engine::GameObject::Create("Receiver"); });
+             engine::SendMessage("Receiver", "Ping", "");
+             w.Step();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Shared, so that a subscriber that wrongly outlives this case never reaches a dead counter.
+        const auto calls = std::make_shared<int>(0);
+        const engine::Connection connection = c.subscribe([calls] { ++*calls; });
+        c.raise(*this);
+        ASSERT_EQ(*calls, 1) << "the subscriber was reached before the reset";
+        engine::Engine::Reset();
+        EXPECT_FALSE(connection.Connected());
+        c.raise(*this);
+        EXPECT_EQ(*calls, 1) << "a subscriber without an owner outlived the reset";
+    }
+}
+
 TEST_F(EngineTest, StartInstallsEverySubsystemIntoTheFrame) {
     for (const char* system : {"input", "eventsystem", "ui-layout", "Physics2D", "Tweens"}) {
         EXPECT_TRUE(engine::PlayerLoop::HasSystem(system)) << system;
@@ -102,10 +141,8 @@ TEST_F(EngineTest, ANestedStartGivesItsStopTheOuterHostAndStoreBack) {
 
 TEST_F(EngineTest, AStoreFileThatCannotOpenIsReportedAndTheEngineRunsOnMemory) {
     // A plain file where the store's folder should be: no store can be made there, even by root.
-    const std::filesystem::path notAFolder =
-        std::filesystem::temp_directory_path() / fmt::format("minibox_engine_test_{}", ::getpid());
-    std::ofstream(notAFolder) << "not a folder";
-    const std::filesystem::path store = notAFolder / "prefs.sqlite3";
+    const testing_support::BlockedPath blocked("engine_store");
+    const std::filesystem::path store = blocked.Below("prefs.sqlite3");
     auto def = engine::DefaultEngineDef();
     def.prefs = engine::EPrefsStore::File;
     def.prefsPath = store;
@@ -115,7 +152,7 @@ TEST_F(EngineTest, AStoreFileThatCannotOpenIsReportedAndTheEngineRunsOnMemory) {
     EXPECT_TRUE(engine::PlayerPrefs::SetInt("k", 2));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("k"), 2);
     engine::Engine::Stop();
-    std::filesystem::remove(notAFolder);
+    EXPECT_TRUE(blocked.Untouched()) << "nothing was made in the store's place";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RecyclingScroller.h"
 
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 // A canvas inside another canvas: as its own sorted layer (overrideSorting) or as part of its parent.
 #include "engine/ui/Button.h"
 
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <glm/gtc/epsilon.hpp>
 

@@ -5,7 +5,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/InputLock.h"
 
-#include "engine/ui/UITestScene.h"
+#include "support/UITestScene.h"
 
 #include <gmock/gmock.h>
 

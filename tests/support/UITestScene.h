@@ -1,5 +1,6 @@
 #pragma once
-// Small builders for UI tests: a canvas on the reference screen and rectangles placed in canvas units.
+// Small builders for UI tests (the engine's and the app's): a canvas on the reference screen and rectangles
+// placed in canvas units.
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Small components for the prefab and resources tests, registered with the field helpers of every kind.
+// Small components for the prefab and resources tests and the prefab fuzz target, registered with the field
+// helpers of every kind.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ComponentRegistry.h"
