@@ -1,10 +1,7 @@
 #include "blockpuzzle/PuzzSounds.h"
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/ChordLoop.h"
 #include "engine/audio/ClipSynth.h"
-#include "engine/audio/NoteNames.h"
-#include "engine/audio/SoundRecipeRegistry.h"
 
 #include <initializer_list>
 
@@ -13,14 +10,7 @@
 namespace blockpuzzle {
 
 namespace {
-using engine::AudioClip;
-using engine::ClipSynth;
-using engine::EWave;
-using namespace engine::notes;
-
-float Hz(int note) {
-    return engine::NoteHz(note);
-}
+using namespace engine::synth;
 
 std::shared_ptr<AudioClip> BlockSelect() { // a little upward pop as a shape is picked up
     ClipSynth s(0.09f);
@@ -74,7 +64,7 @@ std::shared_ptr<AudioClip> LineClear(const char* name, std::initializer_list<int
     ClipSynth s(length, 21);
     float at = 0.0f;
     for (int note : notes) {
-        s.Bell(at, length - at, Hz(note), 0.35f);
+        s.Bell(at, length - at, NoteHz(note), 0.35f);
         at += step;
     }
     if (shimmer) {
@@ -113,7 +103,7 @@ std::shared_ptr<AudioClip> GameOverFalling(const char* name, std::initializer_li
         const bool last = ++index == notes.size();
         s.Tone({.at = at,
                 .dur = last ? 0.85f : 0.26f,
-                .from = Hz(note),
+                .from = NoteHz(note),
                 .amp = 0.4f,
                 .wave = wave,
                 .env = {.attack = 0.01f, .decay = last ? 1.5f : 2.0f, .release = last ? 0.4f : 0.06f},
@@ -131,13 +121,13 @@ std::shared_ptr<AudioClip> PuzzleGameOver() {
 std::shared_ptr<AudioClip> Coin() { // the two-note coin chirp
     ClipSynth s(0.45f);
     s.Tone({.dur = 0.08f,
-            .from = Hz(B5),
+            .from = NoteHz(B5),
             .amp = 0.35f,
             .wave = EWave::Square,
             .env = {.attack = 0.002f, .release = 0.01f}});
     s.Tone({.at = 0.08f,
             .dur = 0.36f,
-            .from = Hz(E6),
+            .from = NoteHz(E6),
             .amp = 0.35f,
             .wave = EWave::Square,
             .env = {.attack = 0.002f, .decay = 6, .release = 0.1f}});
@@ -170,8 +160,8 @@ std::shared_ptr<AudioClip> MusicPuzzle() { // lighter: F, G, Em, Am at 100 beats
 
 } // namespace
 
-const std::vector<engine::SoundRecipe>& PuzzSounds::All() {
-    static const std::vector<engine::SoundRecipe> recipes = {
+std::vector<engine::SoundRecipe> PuzzSounds::Recipes() {
+    return {
         {"block_select", "small upward pop (shape picked up)", false, BlockSelect},
         {"block_place", "woody thock (shape placed)", false, BlockPlace},
         {"block_not_placed", "soft falling buzz (shape doesn't fit)", false, BlockNotPlaced},
@@ -185,15 +175,6 @@ const std::vector<engine::SoundRecipe>& PuzzSounds::All() {
         {"coin", "two-note coin chirp", false, Coin},
         {"music_puzzle", "soft pad, bass and marimba line, F G Em Am", true, MusicPuzzle},
     };
-    return recipes;
-}
-
-void PuzzSounds::Register() {
-    engine::SoundRecipeRegistry::Register(All());
-}
-
-void PuzzSounds::Prepare() {
-    engine::AudioClipLibrary::PrepareRecipes(All());
 }
 
 } // namespace blockpuzzle

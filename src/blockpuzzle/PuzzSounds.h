@@ -4,20 +4,16 @@
 // under assets/sounds/ still wins); Prepare has them made off the frame when the game's scene loads. Names:
 // block_select, block_place, block_not_placed, line_clear_1, line_clear_2, line_clear_3, line_clear_4,
 // bomb_explode, puzzle_click, puzzle_game_over, coin, music_puzzle
-#include "engine/audio/SoundRecipe.h"
+#include "engine/audio/SoundList.h"
 
 #include <vector>
 
 namespace blockpuzzle {
 
-class PuzzSounds {
+class PuzzSounds : public engine::SoundList<PuzzSounds> {
 public:
-    /// Every sound of the game, in a fixed order.
-    static const std::vector<engine::SoundRecipe>& All();
-    /// Registers every sound with the engine's recipe registry (the app's install, the game's test fixture).
-    static void Register();
-    /// Starts making every sound on the clip library's workers; a scene load then waits for them.
-    static void Prepare();
+    /// The table All() reads once: every sound, in a fixed order.
+    static std::vector<engine::SoundRecipe> Recipes();
 };
 
 } // namespace blockpuzzle

@@ -1,9 +1,6 @@
 #include "bottle/BottleSounds.h"
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/ClipSynth.h"
-#include "engine/audio/NoteNames.h"
-#include "engine/audio/SoundRecipeRegistry.h"
 
 #include <array>
 
@@ -12,14 +9,7 @@
 namespace bottle {
 
 namespace {
-using engine::AudioClip;
-using engine::ClipSynth;
-using engine::EWave;
-using namespace engine::notes;
-
-float Hz(int note) {
-    return engine::NoteHz(note);
-}
+using namespace engine::synth;
 
 std::shared_ptr<AudioClip> BottleJump() { // a rising swoosh of air with a soft tone under it
     ClipSynth s(0.3f, 11);
@@ -109,39 +99,37 @@ std::shared_ptr<AudioClip> LevelDone() { // bells climbing a major chord, then a
     ClipSynth s(1.5f);
     const std::array<int, 3> steps{C5, E5, G5};
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        s.Bell(0.11f * static_cast<float>(i), 0.5f, Hz(steps[i]), 0.4f);
+        s.Bell(0.11f * static_cast<float>(i), 0.5f, NoteHz(steps[i]), 0.4f);
     }
-    s.Bell(0.33f, 1.15f, Hz(C6), 0.5f);
-    for (int note : {C4, E4, G4}) {
-        s.Tone({.at = 0.33f,
-                .dur = 1.15f,
-                .from = Hz(note),
-                .amp = 0.12f,
-                .wave = EWave::Triangle,
-                .env = {.attack = 0.05f, .decay = 1.5f, .release = 0.4f}});
-    }
+    s.Bell(0.33f, 1.15f, NoteHz(C6), 0.5f);
+    s.Chord({.at = 0.33f,
+             .dur = 1.15f,
+             .amp = 0.12f,
+             .wave = EWave::Triangle,
+             .env = {.attack = 0.05f, .decay = 1.5f, .release = 0.4f}},
+            {C4, E4, G4});
     return s.Build("level_done", 0.7f);
 }
 
 std::shared_ptr<AudioClip> LevelLose() { // a gentle "wah-wah-waah" down
     ClipSynth s(1.3f);
     s.Tone({.dur = 0.3f,
-            .from = Hz(G4),
-            .to = Hz(G4) * 0.96f,
+            .from = NoteHz(G4),
+            .to = NoteHz(G4) * 0.96f,
             .amp = 0.4f,
             .wave = EWave::Triangle,
             .env = {.attack = 0.02f, .release = 0.08f}});
     s.Tone({.at = 0.3f,
             .dur = 0.3f,
-            .from = Hz(E4),
-            .to = Hz(E4) * 0.96f,
+            .from = NoteHz(E4),
+            .to = NoteHz(E4) * 0.96f,
             .amp = 0.4f,
             .wave = EWave::Triangle,
             .env = {.attack = 0.02f, .release = 0.08f}});
     s.Tone({.at = 0.6f,
             .dur = 0.7f,
-            .from = Hz(C4),
-            .to = Hz(C4) * 0.9f,
+            .from = NoteHz(C4),
+            .to = NoteHz(C4) * 0.9f,
             .amp = 0.45f,
             .wave = EWave::Triangle,
             .env = {.attack = 0.02f, .release = 0.3f},
@@ -156,19 +144,19 @@ std::shared_ptr<AudioClip> Loudspeaker(const char* name, std::array<int, 8> melo
     for (std::size_t i = 0; i < melody.size(); ++i) {
         s.Tone({.at = 0.2f * static_cast<float>(i),
                 .dur = 0.19f,
-                .from = Hz(melody[i]),
+                .from = NoteHz(melody[i]),
                 .amp = 0.3f,
                 .wave = EWave::Square,
                 .env = {.attack = 0.005f, .decay = 3, .release = 0.04f}});
     }
     s.Tone({.at = 0.2f * static_cast<float>(melody.size()),
             .dur = 0.3f,
-            .from = Hz(melody[0]),
+            .from = NoteHz(melody[0]),
             .amp = 0.3f,
             .wave = EWave::Square,
             .env = {.attack = 0.005f, .decay = 3, .release = 0.12f}});
     for (int beat = 0; beat < 4; ++beat) {
-        s.Pluck(0.4f * static_cast<float>(beat), 0.38f, Hz(bass - 12), 0.35f);
+        s.Pluck(0.4f * static_cast<float>(beat), 0.38f, NoteHz(bass - 12), 0.35f);
     }
     return s.Build(name, 0.55f);
 }
@@ -187,8 +175,8 @@ std::shared_ptr<AudioClip> Loudspeaker3() {
 
 std::shared_ptr<AudioClip> TriggerChime() { // two bright chime notes
     ClipSynth s(0.7f);
-    s.Bell(0.0f, 0.45f, Hz(E6), 0.4f);
-    s.Bell(0.12f, 0.58f, Hz(B5) * 2.0f, 0.3f);
+    s.Bell(0.0f, 0.45f, NoteHz(E6), 0.4f);
+    s.Bell(0.12f, 0.58f, NoteHz(B5) * 2.0f, 0.3f);
     return s.Build("trigger_chime", 0.55f);
 }
 
@@ -196,7 +184,7 @@ std::shared_ptr<AudioClip> GemsReward() { // a glittering run of high bells with
     ClipSynth s(0.8f, 20);
     const std::array<int, 4> run{E6, G6, E6 + 5, G6 + 5};
     for (std::size_t i = 0; i < run.size(); ++i) {
-        s.Bell(0.07f * static_cast<float>(i), 0.5f, Hz(run[i]), 0.3f);
+        s.Bell(0.07f * static_cast<float>(i), 0.5f, NoteHz(run[i]), 0.3f);
     }
     s.Noise({.dur = 0.75f,
              .amp = 0.08f,
@@ -260,8 +248,8 @@ std::shared_ptr<AudioClip> SkateboardRolling() { // low rumble with the clack of
 
 } // namespace
 
-const std::vector<engine::SoundRecipe>& BottleSounds::All() {
-    static const std::vector<engine::SoundRecipe> recipes = {
+std::vector<engine::SoundRecipe> BottleSounds::Recipes() {
+    return {
         {"bottle_jump", "rising swoosh of air over a soft tone (each kick)", false, BottleJump},
         {"level_done", "bells up a major chord to a held top note (level won)", false, LevelDone},
         {"level_lose", "gentle falling wah-wah-waah (level lost)", false, LevelLose},
@@ -279,15 +267,6 @@ const std::vector<engine::SoundRecipe>& BottleSounds::All() {
         {"gems_reward", "glittering run of high bells (gems)", false, GemsReward},
         {"ui_click", "crisp short tick (buttons)", false, UiClick},
     };
-    return recipes;
-}
-
-void BottleSounds::Register() {
-    engine::SoundRecipeRegistry::Register(All());
-}
-
-void BottleSounds::Prepare() {
-    engine::AudioClipLibrary::PrepareRecipes(All());
 }
 
 } // namespace bottle

@@ -5,20 +5,16 @@
 // Names: bottle_jump, level_done, level_lose, vacuum_edited, wood_shelf_02, skateboard_rolling, ventilator,
 // light_on, loudspeaker_01, loudspeaker_02, loudspeaker_03, ground_hit, bump, trigger_chime, gems_reward,
 // ui_click
-#include "engine/audio/SoundRecipe.h"
+#include "engine/audio/SoundList.h"
 
 #include <vector>
 
 namespace bottle {
 
-class BottleSounds {
+class BottleSounds : public engine::SoundList<BottleSounds> {
 public:
-    /// Every sound of the game, in a fixed order.
-    static const std::vector<engine::SoundRecipe>& All();
-    /// Registers every sound with the engine's recipe registry (the app's install, the game's test fixture).
-    static void Register();
-    /// Starts making every sound on the clip library's workers; a scene load then waits for them.
-    static void Prepare();
+    /// The table All() reads once: every sound, in a fixed order.
+    static std::vector<engine::SoundRecipe> Recipes();
 };
 
 } // namespace bottle

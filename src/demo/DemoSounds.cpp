@@ -1,20 +1,13 @@
 #include "demo/DemoSounds.h"
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/ClipSynth.h"
-#include "engine/audio/NoteNames.h"
-#include "engine/audio/SoundRecipeRegistry.h"
 
 // One recipe per kind of sound the synthesiser makes; amplitudes are relative, Build scales to the peak.
 
 namespace demo {
 
 namespace {
-using engine::AudioClip;
-using engine::ClipSynth;
-using engine::EWave;
-using engine::NoteHz;
-using namespace engine::notes;
+using namespace engine::synth;
 
 std::shared_ptr<AudioClip> Tick() { // a short falling sine
     ClipSynth s(0.06f, 31);
@@ -91,8 +84,8 @@ std::shared_ptr<AudioClip> Fanfare() { // a rising triad held as a chord
 
 } // namespace
 
-const std::vector<engine::SoundRecipe>& DemoSounds::All() {
-    static const std::vector<engine::SoundRecipe> recipes = {
+std::vector<engine::SoundRecipe> DemoSounds::Recipes() {
+    return {
         {"demo_tick", "short falling tick", false, Tick},
         {"demo_coin", "two-note square chirp", false, Coin},
         {"demo_pop", "upward gliding pop", false, Pop},
@@ -100,15 +93,6 @@ const std::vector<engine::SoundRecipe>& DemoSounds::All() {
         {"demo_boom", "noise burst closing over a sub drop", false, Boom},
         {"demo_fanfare", "plucked rising triad over a low tone", false, Fanfare},
     };
-    return recipes;
-}
-
-void DemoSounds::Register() {
-    engine::SoundRecipeRegistry::Register(All());
-}
-
-void DemoSounds::Prepare() {
-    engine::AudioClipLibrary::PrepareRecipes(All());
 }
 
 } // namespace demo

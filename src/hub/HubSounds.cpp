@@ -1,9 +1,7 @@
 #include "hub/HubSounds.h"
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/ChordLoop.h"
 #include "engine/audio/NoteNames.h"
-#include "engine/audio/SoundRecipeRegistry.h"
 
 // The music is a ChordLoop: four chords repeating without a seam.
 
@@ -24,19 +22,10 @@ std::shared_ptr<AudioClip> MusicHub() { // calm: C, Am, F, G at 90 beats a minut
 
 } // namespace
 
-const std::vector<engine::SoundRecipe>& HubSounds::All() {
-    static const std::vector<engine::SoundRecipe> recipes = {
+std::vector<engine::SoundRecipe> HubSounds::Recipes() {
+    return {
         {"music_hub", "calm pad, bass and bells, C Am F G", true, MusicHub},
     };
-    return recipes;
-}
-
-void HubSounds::Register() {
-    engine::SoundRecipeRegistry::Register(All());
-}
-
-void HubSounds::Prepare() {
-    engine::AudioClipLibrary::PrepareRecipes(All());
 }
 
 } // namespace hub

@@ -1,9 +1,6 @@
 #include "merge/MergeSounds.h"
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/ClipSynth.h"
-#include "engine/audio/NoteNames.h"
-#include "engine/audio/SoundRecipeRegistry.h"
 
 #include <array>
 
@@ -12,14 +9,7 @@
 namespace merge {
 
 namespace {
-using engine::AudioClip;
-using engine::ClipSynth;
-using engine::EWave;
-using namespace engine::notes;
-
-float Hz(int note) {
-    return engine::NoteHz(note);
-}
+using namespace engine::synth;
 
 std::shared_ptr<AudioClip> MergePop() { // a bubbly double pop as two pieces merge
     ClipSynth s(0.25f);
@@ -82,19 +72,17 @@ std::shared_ptr<AudioClip> MergeWin() { // a short fanfare ending on a chord
     for (std::size_t i = 0; i < lead.size(); ++i) {
         s.Tone({.at = 0.13f * static_cast<float>(i),
                 .dur = 0.14f,
-                .from = Hz(lead[i]),
+                .from = NoteHz(lead[i]),
                 .amp = 0.3f,
                 .wave = EWave::Square,
                 .env = {.attack = 0.005f, .release = 0.03f}});
     }
-    for (int note : {C5, E5, G5}) {
-        s.Tone({.at = 0.39f,
-                .dur = 1.1f,
-                .from = Hz(note),
-                .amp = 0.2f,
-                .wave = EWave::Square,
-                .env = {.attack = 0.01f, .decay = 1.2f, .release = 0.4f}});
-    }
+    s.Chord({.at = 0.39f,
+             .dur = 1.1f,
+             .amp = 0.2f,
+             .wave = EWave::Square,
+             .env = {.attack = 0.01f, .decay = 1.2f, .release = 0.4f}},
+            {C5, E5, G5});
     return s.Build("merge_win", 0.6f);
 }
 
@@ -111,8 +99,8 @@ std::shared_ptr<AudioClip> MergeRemove() { // a downward whoosh as pieces are cl
 
 } // namespace
 
-const std::vector<engine::SoundRecipe>& MergeSounds::All() {
-    static const std::vector<engine::SoundRecipe> recipes = {
+std::vector<engine::SoundRecipe> MergeSounds::Recipes() {
+    return {
         {"merge_pop", "bubbly double pop (pieces merge)", false, MergePop},
         {"merge_touch", "soft falling drop (touch down)", false, MergeTouch},
         {"merge_end", "long wobbling slide down (game over)", false, MergeEnd},
@@ -120,15 +108,6 @@ const std::vector<engine::SoundRecipe>& MergeSounds::All() {
         {"merge_button", "round button tap", false, MergeButton},
         {"merge_remove", "downward whoosh", false, MergeRemove},
     };
-    return recipes;
-}
-
-void MergeSounds::Register() {
-    engine::SoundRecipeRegistry::Register(All());
-}
-
-void MergeSounds::Prepare() {
-    engine::AudioClipLibrary::PrepareRecipes(All());
 }
 
 } // namespace merge

@@ -1,9 +1,6 @@
 #include "physicslevels/PhysicsLevelSounds.h"
 
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/ClipSynth.h"
-#include "engine/audio/NoteNames.h"
-#include "engine/audio/SoundRecipeRegistry.h"
 
 #include <array>
 
@@ -12,14 +9,7 @@
 namespace physicslevels {
 
 namespace {
-using engine::AudioClip;
-using engine::ClipSynth;
-using engine::EWave;
-using namespace engine::notes;
-
-float Hz(int note) {
-    return engine::NoteHz(note);
-}
+using namespace engine::synth;
 
 std::shared_ptr<AudioClip> DragStart() { // a quick bloop as an item is grabbed
     ClipSynth s(0.1f, 18);
@@ -36,12 +26,12 @@ std::shared_ptr<AudioClip> LevelClear() { // a bouncy arpeggio up to a bell
     ClipSynth s(1.2f);
     const std::array<int, 4> run{G4, B4, D5, G5};
     for (std::size_t i = 0; i < run.size(); ++i) {
-        s.Pluck(0.1f * static_cast<float>(i), 0.5f, Hz(run[i]), 0.4f);
+        s.Pluck(0.1f * static_cast<float>(i), 0.5f, NoteHz(run[i]), 0.4f);
     }
-    s.Bell(0.4f, 0.8f, Hz(G5) * 2.0f, 0.3f);
+    s.Bell(0.4f, 0.8f, NoteHz(G5) * 2.0f, 0.3f);
     s.Tone({.at = 0.4f,
             .dur = 0.8f,
-            .from = Hz(G4),
+            .from = NoteHz(G4),
             .amp = 0.15f,
             .wave = EWave::Triangle,
             .env = {.attack = 0.03f, .decay = 2, .release = 0.3f}});
@@ -78,21 +68,12 @@ std::shared_ptr<AudioClip> ToiletFlush() { // a swirl of water with a gurgle
 
 } // namespace
 
-const std::vector<engine::SoundRecipe>& PhysicsLevelSounds::All() {
-    static const std::vector<engine::SoundRecipe> recipes = {
+std::vector<engine::SoundRecipe> PhysicsLevelSounds::Recipes() {
+    return {
         {"LevelClear", "bouncy arpeggio up to a bell (puzzle level won)", false, LevelClear},
         {"DragStart", "quick bloop (item grabbed)", false, DragStart},
         {"toilet_flush", "swirl of water with a gurgle", false, ToiletFlush},
     };
-    return recipes;
-}
-
-void PhysicsLevelSounds::Register() {
-    engine::SoundRecipeRegistry::Register(All());
-}
-
-void PhysicsLevelSounds::Prepare() {
-    engine::AudioClipLibrary::PrepareRecipes(All());
 }
 
 } // namespace physicslevels

@@ -2,20 +2,16 @@
 // PhysicsLevelSounds: the physics puzzles' sounds: grabbing an item, a level won, the flush. Register makes
 // them known by name to the clip library (a file of the same name under assets/sounds/ still wins); Prepare
 // has them made off the frame when the game's scene loads. Names: LevelClear, DragStart, toilet_flush
-#include "engine/audio/SoundRecipe.h"
+#include "engine/audio/SoundList.h"
 
 #include <vector>
 
 namespace physicslevels {
 
-class PhysicsLevelSounds {
+class PhysicsLevelSounds : public engine::SoundList<PhysicsLevelSounds> {
 public:
-    /// Every sound of the game, in a fixed order.
-    static const std::vector<engine::SoundRecipe>& All();
-    /// Registers every sound with the engine's recipe registry (the app's install, the game's test fixture).
-    static void Register();
-    /// Starts making every sound on the clip library's workers; a scene load then waits for them.
-    static void Prepare();
+    /// The table All() reads once: every sound, in a fixed order.
+    static std::vector<engine::SoundRecipe> Recipes();
 };
 
 } // namespace physicslevels

@@ -1,64 +1,37 @@
 #include "bottle/BottleSounds.h"
 
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/SoundRecipeRegistry.h"
+#include "support/SoundListChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <string>
-#include <vector>
-
 namespace {
 
-using engine::SoundRecipeRegistry;
+using testing_support::SoundListChecks;
 
 // The names the bottle game plays, with whether each repeats seamlessly.
-struct Played {
-    std::string name;
-    bool loop;
-};
-const std::vector<Played>& PlayedNames() {
-    static const std::vector<Played> names = {
-        {"bottle_jump", false},    {"level_done", false},     {"level_lose", false},
-        {"vacuum_edited", false},  {"wood_shelf_02", false},  {"skateboard_rolling", true},
-        {"ventilator", true},      {"light_on", false},       {"loudspeaker_01", false},
-        {"loudspeaker_02", false}, {"loudspeaker_03", false}, {"ground_hit", false},
-        {"bump", false},           {"trigger_chime", false},  {"gems_reward", false},
-        {"ui_click", false},
-    };
-    return names;
-}
-
 TEST(BottleSounds, EveryNameTheGamePlaysIsRegisteredWithItsLoop) {
-    bottle::BottleSounds::Register();
-    for (const Played& played : PlayedNames()) {
-        SCOPED_TRACE(played.name);
-        const engine::SoundRecipe* recipe = SoundRecipeRegistry::Find(played.name);
-        ASSERT_NE(recipe, nullptr);
-        EXPECT_EQ(recipe->loop, played.loop);
-        ASSERT_NE(engine::AudioClipLibrary::Get("sounds/" + played.name), nullptr);
-    }
-    EXPECT_EQ(bottle::BottleSounds::All().size(), PlayedNames().size()) << "a sound nobody plays";
+    SoundListChecks::ExpectPlayedNamesRegistered<bottle::BottleSounds>({
+        {"bottle_jump", false},
+        {"level_done", false},
+        {"level_lose", false},
+        {"vacuum_edited", false},
+        {"wood_shelf_02", false},
+        {"skateboard_rolling", true},
+        {"ventilator", true},
+        {"light_on", false},
+        {"loudspeaker_01", false},
+        {"loudspeaker_02", false},
+        {"loudspeaker_03", false},
+        {"ground_hit", false},
+        {"bump", false},
+        {"trigger_chime", false},
+        {"gems_reward", false},
+        {"ui_click", false},
+    });
 }
 
-// A recipe copied from another and not renamed gives its clip the wrong name or the other's sound.
 TEST(BottleSounds, EachRecipeMakesAnAudibleClipOfItsOwnNameAndSound) {
-    std::map<std::vector<float>, std::string> seen;
-    for (const engine::SoundRecipe& recipe : bottle::BottleSounds::All()) {
-        SCOPED_TRACE(recipe.name);
-        const auto clip = recipe.make();
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->name(), recipe.name);
-        const auto& s = clip->samples();
-        const float peak = std::abs(*std::max_element(
-            s.begin(), s.end(), [](float a, float b) { return std::abs(a) < std::abs(b); }));
-        EXPECT_GT(peak, 0.3f);
-        const auto [it, fresh] = seen.emplace(s, recipe.name);
-        EXPECT_TRUE(fresh) << "the same sound as " << it->second;
-    }
+    SoundListChecks::ExpectEachRecipeMakesItsOwnClip(bottle::BottleSounds::All());
 }
 
 } // namespace

@@ -1,60 +1,27 @@
 #include "merge/MergeSounds.h"
 
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/SoundRecipeRegistry.h"
+#include "support/SoundListChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <string>
-#include <vector>
-
 namespace {
 
-using engine::SoundRecipeRegistry;
+using testing_support::SoundListChecks;
 
 // The names the merge game plays, with whether each repeats seamlessly.
-struct Played {
-    std::string name;
-    bool loop;
-};
-const std::vector<Played>& PlayedNames() {
-    static const std::vector<Played> names = {
-        {"merge_pop", false}, {"merge_touch", false},  {"merge_end", false},
-        {"merge_win", false}, {"merge_button", false}, {"merge_remove", false},
-    };
-    return names;
-}
-
 TEST(MergeSounds, EveryNameTheGamePlaysIsRegisteredWithItsLoop) {
-    merge::MergeSounds::Register();
-    for (const Played& played : PlayedNames()) {
-        SCOPED_TRACE(played.name);
-        const engine::SoundRecipe* recipe = SoundRecipeRegistry::Find(played.name);
-        ASSERT_NE(recipe, nullptr);
-        EXPECT_EQ(recipe->loop, played.loop);
-        ASSERT_NE(engine::AudioClipLibrary::Get("sounds/" + played.name), nullptr);
-    }
-    EXPECT_EQ(merge::MergeSounds::All().size(), PlayedNames().size()) << "a sound nobody plays";
+    SoundListChecks::ExpectPlayedNamesRegistered<merge::MergeSounds>({
+        {"merge_pop", false},
+        {"merge_touch", false},
+        {"merge_end", false},
+        {"merge_win", false},
+        {"merge_button", false},
+        {"merge_remove", false},
+    });
 }
 
-// A recipe copied from another and not renamed gives its clip the wrong name or the other's sound.
 TEST(MergeSounds, EachRecipeMakesAnAudibleClipOfItsOwnNameAndSound) {
-    std::map<std::vector<float>, std::string> seen;
-    for (const engine::SoundRecipe& recipe : merge::MergeSounds::All()) {
-        SCOPED_TRACE(recipe.name);
-        const auto clip = recipe.make();
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->name(), recipe.name);
-        const auto& s = clip->samples();
-        const float peak = std::abs(*std::max_element(
-            s.begin(), s.end(), [](float a, float b) { return std::abs(a) < std::abs(b); }));
-        EXPECT_GT(peak, 0.3f);
-        const auto [it, fresh] = seen.emplace(s, recipe.name);
-        EXPECT_TRUE(fresh) << "the same sound as " << it->second;
-    }
+    SoundListChecks::ExpectEachRecipeMakesItsOwnClip(merge::MergeSounds::All());
 }
 
 } // namespace

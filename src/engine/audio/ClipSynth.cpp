@@ -59,11 +59,12 @@ float HarmonicSum(EWave wave, float phase, int maxHarmonic) {
 // One cycle of each wave (all harmonics up to MAX_HARMONIC), so a sample costs a table read rather than
 // up to 11 sines; the interpolation error is far below what 16-bit output can resolve.
 constexpr std::size_t TABLE_SIZE = 4096;
+// Never destroyed: a clip still being made on a worker while the program exits reads it to the end.
 const std::vector<float>& WaveTable(EWave wave) {
-    static const auto tables = [] {
-        std::array<std::vector<float>, 4> t;
+    static const auto* tables = [] {
+        auto* t = new std::array<std::vector<float>, 4>;
         for (EWave w : {EWave::Sine, EWave::Triangle, EWave::Square, EWave::Saw}) {
-            auto& table = t[static_cast<std::size_t>(w)];
+            auto& table = (*t)[static_cast<std::size_t>(w)];
             table.resize(TABLE_SIZE + 1);
             for (std::size_t i = 0; i <= TABLE_SIZE; ++i) {
                 const float phase = TWO_PI * static_cast<float>(i) / TABLE_SIZE;
@@ -72,7 +73,7 @@ const std::vector<float>& WaveTable(EWave wave) {
         }
         return t;
     }();
-    return tables[static_cast<std::size_t>(wave)];
+    return (*tables)[static_cast<std::size_t>(wave)];
 }
 
 // Harmonics stop below the Nyquist limit, so glides up never fold back as hiss.
@@ -145,6 +146,14 @@ ClipSynth& ClipSynth::Bell(float at, float dur, float freq, float amp) {
               .from = freq * p.ratio,
               .amp = amp * p.amp,
               .env = {.attack = 0.003f, .decay = p.decay, .release = 0.05f}});
+    }
+    return *this;
+}
+
+ClipSynth& ClipSynth::Chord(ToneDef def, std::initializer_list<int> notes) {
+    for (int note : notes) {
+        def.from = NoteHz(note);
+        Tone(def);
     }
     return *this;
 }

@@ -3,8 +3,10 @@
 // smooth attack and release so that nothing clicks. Deterministic: noise comes from the synth's own
 // seeded generator, never from engine::Random, so synthesising a clip leaves the game's draws alone.
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/NoteNames.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +66,9 @@ public:
     ClipSynth& Bell(float at, float dur, float freq, float amp);
     /// A mallet note (sine with a quickly fading fourth harmonic), for plucked melodies and marimbas.
     ClipSynth& Pluck(float at, float dur, float freq, float amp);
+    /// The same tone on each note (semitones from A4) at once: def's `from` is replaced by each note's
+    /// frequency, in the order given.
+    ClipSynth& Chord(ToneDef def, std::initializer_list<int> notes);
     /// Adds a burst of filtered noise to the mix.
     ClipSynth& Noise(const NoiseDef& def);
 
@@ -81,5 +86,15 @@ private:
 
 /// Frequency of a note by semitones from A4 (440 Hz): Note(3) is C5.
 float NoteHz(int semitonesFromA4);
+
+/// What a recipe file writes its sounds with, brought in by one `using namespace engine::synth;`: the
+/// synthesiser and its clip, wave shapes, note frequencies and note names.
+namespace synth {
+using engine::AudioClip;
+using engine::ClipSynth;
+using engine::EWave;
+using engine::NoteHz;
+using namespace engine::notes;
+} // namespace synth
 
 } // namespace engine

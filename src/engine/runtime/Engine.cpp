@@ -2,6 +2,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/SoundGroupManager.h"
 #include "engine/core/Layers.h"
 #include "engine/core/MessageQueue.h"
@@ -112,6 +113,9 @@ void Engine::Stop() {
         return;
     }
     Reset();
+    // Clips still being made on the library's workers read the synthesiser's tables; they finish here, not
+    // after the program's statics are gone.
+    AudioClipLibrary::WaitUntilPrepared();
     HostBridge::Install(std::move(s.previousHosts.back()));
     s.previousHosts.pop_back();
     PlayerPrefs::Close();

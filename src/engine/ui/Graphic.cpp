@@ -3,15 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EnabledRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
-/// Never destroyed: graphics freed by static destructors at exit still unregister safely.
-std::vector<Graphic*>& Registry() {
-    static auto* graphics = new std::vector<Graphic*>();
-    return *graphics;
+EnabledRegistry<Graphic>& Registry() {
+    return EnabledRegistry<Graphic>::Shared();
 }
 
 float Cross(glm::vec2 a, glm::vec2 b) {
@@ -32,36 +31,19 @@ bool InsideQuad(glm::vec2 p, const std::array<glm::vec2, 4>& q) {
 } // namespace
 
 Graphic::~Graphic() {
-    Unregister();
-    Canvas::NoteTreeChanged();
+    Registry().Leave(enabledIndex_);
 }
 
 void Graphic::OnEnable() {
-    if (enabledIndex_ == SIZE_MAX) {
-        enabledIndex_ = Registry().size();
-        Registry().push_back(this);
-    }
-    Canvas::NoteTreeChanged();
+    Registry().Join(this, enabledIndex_);
 }
 
 void Graphic::OnDisable() {
-    Unregister();
-    Canvas::NoteTreeChanged();
-}
-
-void Graphic::Unregister() {
-    if (enabledIndex_ == SIZE_MAX) {
-        return;
-    }
-    auto& list = Registry();
-    list[enabledIndex_] = list.back();
-    list[enabledIndex_]->enabledIndex_ = enabledIndex_;
-    list.pop_back();
-    enabledIndex_ = SIZE_MAX;
+    Registry().Leave(enabledIndex_);
 }
 
 const std::vector<Graphic*>& Graphic::EnabledGraphics() {
-    return Registry();
+    return Registry().members();
 }
 
 const Canvas* Graphic::canvas() const {

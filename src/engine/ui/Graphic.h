@@ -58,9 +58,7 @@ public:
     static const std::vector<Graphic*>& EnabledGraphics();
 
 private:
-    void Unregister();
-
-    std::size_t enabledIndex_ = SIZE_MAX;
+    std::size_t enabledIndex_ = SIZE_MAX; // the place in the enabled registry, kept by it; SIZE_MAX when out
     mutable const Canvas* canvas_ = nullptr;
     mutable std::uint64_t canvasVersion_ = 0;
 };

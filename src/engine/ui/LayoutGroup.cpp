@@ -1,16 +1,14 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/EnabledRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
-/// Never destroyed: groups freed by static destructors at exit still unregister safely.
-std::vector<LayoutGroup*>& Registry() {
-    static auto* groups = new std::vector<LayoutGroup*>();
-    return *groups;
+EnabledRegistry<LayoutGroup>& Registry() {
+    return EnabledRegistry<LayoutGroup>::Shared();
 }
 
 void Append(std::vector<float>& out, glm::vec2 v) {
@@ -20,37 +18,20 @@ void Append(std::vector<float>& out, glm::vec2 v) {
 } // namespace
 
 LayoutGroup::~LayoutGroup() {
-    Unregister();
-    Canvas::NoteTreeChanged();
+    Registry().Leave(enabledIndex_);
 }
 
 void LayoutGroup::OnEnable() {
-    if (enabledIndex_ == SIZE_MAX) {
-        enabledIndex_ = Registry().size();
-        Registry().push_back(this);
-    }
     placed_ = false;
-    Canvas::NoteTreeChanged();
+    Registry().Join(this, enabledIndex_);
 }
 
 void LayoutGroup::OnDisable() {
-    Unregister();
-    Canvas::NoteTreeChanged();
-}
-
-void LayoutGroup::Unregister() {
-    if (enabledIndex_ == SIZE_MAX) {
-        return;
-    }
-    auto& list = Registry();
-    list[enabledIndex_] = list.back();
-    list[enabledIndex_]->enabledIndex_ = enabledIndex_;
-    list.pop_back();
-    enabledIndex_ = SIZE_MAX;
+    Registry().Leave(enabledIndex_);
 }
 
 const std::vector<LayoutGroup*>& LayoutGroup::EnabledGroups() {
-    return Registry();
+    return Registry().members();
 }
 
 void LayoutGroup::ReadInputs(std::vector<float>& values, std::vector<const Transform*>& children) const {

@@ -56,10 +56,8 @@ protected:
 private:
     /// What the arrangement reads now: numbers, and the children by identity and order.
     void ReadInputs(std::vector<float>& values, std::vector<const Transform*>& children) const;
-    void Unregister();
-
-    std::size_t enabledIndex_ = SIZE_MAX;
-    bool placed_ = false; // false until the first rebuild since enabling
+    std::size_t enabledIndex_ = SIZE_MAX; // the place in the enabled registry, kept by it; SIZE_MAX when out
+    bool placed_ = false;                 // false until the first rebuild since enabling
     std::vector<float> inputs_;
     std::vector<const Transform*> inputChildren_;
     std::vector<float> scratchValues_;

@@ -72,6 +72,24 @@ TEST(ClipSynth, TheSameSeedMakesTheSameNoiseAndAnotherSeedAnother) {
     EXPECT_NE(noise(3), noise(4));
 }
 
+// A chord is its notes' tones mixed: each note at its own pitch, the rest of the tone as given.
+TEST(ClipSynth, AChordMixesTheSameToneOnEachNote) {
+    using namespace engine::notes;
+    const engine::ToneDef tone{.at = 0.05f, .dur = 0.3f, .amp = 0.2f, .wave = engine::EWave::Triangle};
+    ClipSynth chord(0.4f);
+    chord.Chord(tone, {C4, E4, G4});
+    ClipSynth oneByOne(0.4f);
+    for (int note : {C4, E4, G4}) {
+        engine::ToneDef def = tone;
+        def.from = engine::NoteHz(note);
+        oneByOne.Tone(def);
+    }
+    EXPECT_EQ(chord.samples(), oneByOne.samples());
+    ClipSynth twoNotes(0.4f);
+    twoNotes.Chord(tone, {C4, E4});
+    EXPECT_NE(chord.samples(), twoNotes.samples());
+}
+
 TEST(ChordLoop, LastsItsFourChordsAndNothingRingsPastTheEnd) {
     using namespace engine::notes;
     for (bool bells : {true, false}) {
