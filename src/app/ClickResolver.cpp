@@ -22,28 +22,32 @@ ResolverState& S() {
     return state;
 }
 
-// The first live object with this name or path in any loaded scene, active or not: tells "inactive" from
-// "missing" in the error.
-engine::GameObject* FindAny(std::string_view nameOrPath) {
+// Every live object that the name or path names, in any loaded scene, in creation order. A path may begin
+// at any object, not only at a root: a window's own path ("Settings/Content/btn-close") names its button
+// as well as the full one from the canvas. onlyActive drops objects that are not active in the hierarchy.
+std::vector<engine::GameObject*> Candidates(std::string_view nameOrPath, bool onlyActive) {
     const auto slash = nameOrPath.find('/');
+    const std::string_view head = nameOrPath.substr(0, slash);
+    const auto usable = [onlyActive](const engine::GameObject& o) {
+        return !o.IsDestroyed() && (!onlyActive || o.activeInHierarchy());
+    };
+    std::vector<engine::GameObject*> found;
     for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (!object || object->IsDestroyed()) {
+            if (!object || object->name() != head || !usable(*object)) {
                 continue;
             }
-            if (slash == std::string_view::npos) {
-                if (object->name() == nameOrPath) {
-                    return object.get();
-                }
-            } else if (object->transform().parent() == nullptr &&
-                       object->name() == nameOrPath.substr(0, slash)) {
-                if (engine::Transform* found = object->transform().Find(nameOrPath.substr(slash + 1))) {
-                    return &found->gameObject();
-                }
+            engine::GameObject* named = object.get();
+            if (slash != std::string_view::npos) {
+                engine::Transform* below = object->transform().Find(nameOrPath.substr(slash + 1));
+                named = below != nullptr ? &below->gameObject() : nullptr;
+            }
+            if (named != nullptr && usable(*named)) {
+                found.push_back(named);
             }
         }
     }
-    return nullptr;
+    return found;
 }
 
 // The chain of transforms from the root down to t.
@@ -75,25 +79,16 @@ bool IsDrawnBeneath(const engine::Transform& lower, const engine::Transform& upp
 
 enum class ECoverRule { Click, Place };
 
-ClickTarget ResolveWith(std::string_view nameOrPath, ECoverRule rule) {
+ClickTarget TargetOf(engine::GameObject& object, std::string_view nameOrPath, ECoverRule rule) {
     ClickTarget target;
-    engine::GameObject* object = engine::GameObject::Find(nameOrPath);
-    if (object == nullptr) {
-        const bool click = rule == ECoverRule::Click;
-        target.error = FindAny(nameOrPath) != nullptr
-                           ? fmt::format("'{}' exists but is not active{}", nameOrPath,
-                                         click ? ", so it cannot be clicked" : "")
-                           : fmt::format("no active object '{}'{}", nameOrPath, click ? " to click" : "");
-        return target;
-    }
-    if (auto rect = ClickResolver::RectOf(*object)) {
+    if (auto rect = ClickResolver::RectOf(object)) {
         const glm::vec2 centre = rect->Centre();
         const auto& hitTest = S().hitTest;
         // IsChildOf counts the object itself: a hit on the target or on its label is a hit on the target.
         engine::GameObject* top = hitTest ? hitTest(centre) : nullptr;
         const bool covered =
-            top != nullptr && !top->transform().IsChildOf(&object->transform()) &&
-            (rule == ECoverRule::Click || !IsDrawnBeneath(top->transform(), object->transform()));
+            top != nullptr && !top->transform().IsChildOf(&object.transform()) &&
+            (rule == ECoverRule::Click || !IsDrawnBeneath(top->transform(), object.transform()));
         if (covered) {
             target.error = fmt::format("'{}' is covered at its centre ({}, {}) by '{}'", nameOrPath, centre.x,
                                        centre.y, top->Path());
@@ -101,8 +96,35 @@ ClickTarget ResolveWith(std::string_view nameOrPath, ECoverRule rule) {
         }
         target.point = centre;
     }
-    target.object = object;
+    target.object = &object;
     return target;
+}
+
+// A name shared by several active objects (a close button in every window, a language button in the main
+// window and in the settings) means the one a player can press: the first that nothing covers, which is
+// the one in the window on top. When every one is covered, the first one's cover is the error.
+ClickTarget ResolveWith(std::string_view nameOrPath, ECoverRule rule) {
+    const std::vector<engine::GameObject*> active = Candidates(nameOrPath, true);
+    if (active.empty()) {
+        ClickTarget target;
+        const bool click = rule == ECoverRule::Click;
+        target.error = !Candidates(nameOrPath, false).empty()
+                           ? fmt::format("'{}' exists but is not active{}", nameOrPath,
+                                         click ? ", so it cannot be clicked" : "")
+                           : fmt::format("no active object '{}'{}", nameOrPath, click ? " to click" : "");
+        return target;
+    }
+    std::optional<ClickTarget> firstCovered;
+    for (engine::GameObject* object : active) {
+        ClickTarget target = TargetOf(*object, nameOrPath, rule);
+        if (target.error.empty()) {
+            return target;
+        }
+        if (!firstCovered) {
+            firstCovered = std::move(target);
+        }
+    }
+    return *firstCovered;
 }
 } // namespace
 

@@ -3,7 +3,9 @@
 // rectangle on the screen (UiBindings answers for UI objects); the hit test names the topmost object at a
 // point. A click goes to the rectangle's centre, and is refused when another object — neither the target
 // nor one of its children (a button's label) — is topmost there. Without a rectangle, a click only checks
-// that the object exists and is active.
+// that the object exists and is active. A path may begin at any object (a window is seldom a root), and
+// when several active objects answer to the name or path, the click goes to the first that nothing covers:
+// the same button name in a window beneath and in the window on top means the one on top.
 //
 // A place for the pointer (a drag's start or end) is looser than a click: its object need not catch the
 // pointer itself (a board cell under a dragged piece, an empty tray slot), so it is refused only when an

@@ -133,6 +133,9 @@ RunOptions ParseRun(const std::vector<std::string>& args) {
     if (sawAt && !run.render.screenshotPath) {
         throw ArgumentError("--at needs --screenshot FILE");
     }
+    if (run.render.screenshotPath && !sawAt) {
+        throw ArgumentError("--screenshot needs --at SEC, the game time of the frame to write");
+    }
     if (run.scene && run.scene->empty()) {
         throw ArgumentError("--scene needs a scene name or index");
     }

@@ -399,6 +399,7 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
         {{"--headless", "--seed", "4294967296"}, "--seed: '4294967296' is out of range"},
         {{"--headless", "--fixed-dt", "0"}, "--fixed-dt: 0 must be above 0"},
         {{"--headless", "--at", "1"}, "--at needs --screenshot FILE"},
+        {{"--screenshot", "s.png"}, "--screenshot needs --at SEC"},
         {{"--headless", "--prefs", ":memory:", "--scene", "Nope"},
          "--scene: no scene named 'Nope' (the build list: 0 Hub, 1 Skyhop, 2 puzz, 3 GameScene, 4 "
          "PhysicsLevels, 5 Demo"},
@@ -422,7 +423,8 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
 }
 
 TEST_F(RunnerTest, AScreenshotWithoutTheRendererFailsWithStatusOne) {
-    const RunResult r = Run({"--headless", "--prefs", ":memory:", "--screenshot", (dir / "s.png").string()});
+    const RunResult r =
+        Run({"--headless", "--prefs", ":memory:", "--screenshot", (dir / "s.png").string(), "--at", "0"});
     EXPECT_EQ(r.status, 1);
     ExpectOneLineReason(r, "--screenshot needs the renderer");
 }

@@ -52,6 +52,32 @@ TEST_F(UiBindingsTest, AClickOnACoveredButtonNamesWhatCoversIt) {
     EXPECT_FALSE(target.point);
 }
 
+TEST_F(UiBindingsTest, ANameSharedWithACoveredButtonFindsTheOneInTheWindowOnTop) {
+    // A window over the button: a full-screen dimming layer, and its own button of the same name.
+    auto* window = Box("Settings", nullptr, {0, 0}, {1080, 1920});
+    Panel("BlackLay", &window->transform(), {0, 0}, {1080, 1920});
+    auto* content = Box("Content", &window->transform(), {0, 0}, {1080, 1920});
+    engine::Image* own = Panel("Button", &content->transform(), {0, 300}, {300, 120});
+    engine::UISystem::UpdateLayouts();
+    for (const char* name : {"Button", "Settings/Content/Button", "Canvas/Settings/Content/Button"}) {
+        SCOPED_TRACE(name);
+        const app::ClickTarget target = app::ClickResolver::Resolve(name);
+        EXPECT_EQ(target.error, "");
+        EXPECT_EQ(target.object, &own->gameObject());
+        ASSERT_TRUE(target.point);
+        EXPECT_EQ(*target.point, Screen({0, 300}));
+    }
+    // The button beneath stays unclickable by its own path, and names the dimming layer over it.
+    EXPECT_THAT(
+        app::ClickResolver::Resolve("Canvas/Button").error,
+        HasSubstr("'Canvas/Button' is covered at its centre (640, 760) by 'Canvas/Settings/BlackLay'"));
+    own->gameObject().SetActive(false);
+    EXPECT_THAT(app::ClickResolver::Resolve("Button").error,
+                HasSubstr("'Button' is covered at its centre (640, 760) by 'Canvas/Settings/BlackLay'"));
+    EXPECT_THAT(app::ClickResolver::Resolve("Settings/Content/Button").error,
+                HasSubstr("'Settings/Content/Button' exists but is not active"));
+}
+
 TEST_F(UiBindingsTest, TheTreeDumpReadsTextComponents) {
     const auto scenes = app::TreeDump::Capture();
     const auto& canvas = scenes.at(0).at("objects").at(0);
