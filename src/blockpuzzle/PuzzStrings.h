@@ -1,18 +1,21 @@
 #pragma once
-// PuzzStrings: the puzzle's visible texts in each of its languages. The texts live in the JSON files of
-// the text-asset folder "blockpuzzle/strings", each an object of keys to one text per language code:
+// PuzzStrings: the puzzle's visible texts in each language of the app. The texts live in the JSON files of
+// the text-asset folder "blockpuzzle/strings" (the form is common::StringTable's):
 //
 //   {"play": {"zh": "开始游戏", "en": "Play"}}
 //
-// The chosen language is stored under "puzzLanguage" ("zh" or "en"; none means Chinese). Windows take their
-// texts when they are built, so a change of language shows once the windows are built again.
+// The language is the app's (common::AppLanguage), chosen in the puzzle's language window; the hub and the
+// other games follow it. Windows take their texts when they are built, so a change of language shows once
+// the windows are built again.
+#include "common/AppLanguage.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace blockpuzzle {
 
-enum class EPuzzLanguage { Chinese, English };
+using EPuzzLanguage = common::ELanguage;
 
 class PuzzStrings {
 public:
@@ -20,9 +23,9 @@ public:
     /// Chinese text, then to the key itself (with one warning per key), so a missing text never hides a
     /// control.
     static std::string Tr(std::string_view key);
-    /// The stored language (Chinese when nothing or something unknown is stored).
+    /// The app's language (Chinese when nothing or something unknown is stored).
     static EPuzzLanguage Language();
-    /// Stores the language; later Tr calls answer in it.
+    /// Stores the app's language; later Tr calls, here and in every game, answer in it.
     static void SetLanguage(EPuzzLanguage language);
     /// The language's code in the text files and the store ("zh", "en").
     static std::string_view Code(EPuzzLanguage language);
