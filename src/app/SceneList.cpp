@@ -20,6 +20,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "hub/ComingSoonScene.h"
 #include "hub/HubComponents.h"
+#include "hub/HubResets.h"
 #include "hub/HubScene.h"
 #include "hub/HubSounds.h"
 #include "merge/MergeSounds.h"
@@ -45,11 +46,11 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
     // scenes follow, reachable with --scene NAME.
     return {
         {hub::HubScene::NAME, hub::HubScene::Build},
-        {"Skyhop", hub::ComingSoonScene::Builder("瓶子翻转", "Bottle Flip")},
+        {"Skyhop", hub::ComingSoonScene::Builder("skyhop")},
         WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
                    blockpuzzle::PuzzScene::Build),
-        {"GameScene", hub::ComingSoonScene::Builder("合成球球", "Merge Balls")},
-        {"PhysicsLevels", hub::ComingSoonScene::Builder("物理谜题", "Physics Puzzles")},
+        {"GameScene", hub::ComingSoonScene::Builder("merge")},
+        {"PhysicsLevels", hub::ComingSoonScene::Builder("physics")},
         {"Demo", DemoScene::Build},
         {demo::RenderDemoScene::NAME, demo::RenderDemoScene::Build},
         {demo::UIDemoScene::NAME, demo::UIDemoScene::Build},
@@ -70,6 +71,7 @@ void SceneList::RegisterResets() {
         ReferenceScreen::SetScreenSize({ReferenceScreen::WIDTH, ReferenceScreen::HEIGHT});
     });
     channel::ChannelResets::Register();
+    hub::HubResets::Register();
     blockpuzzle::PuzzResets::Register();
     bottle::BottleResets::Register();
 }

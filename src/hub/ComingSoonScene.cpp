@@ -9,17 +9,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "hub/BGManager.h"
+#include "hub/BackKeyToHub.h"
+#include "hub/HubStrings.h"
 
 namespace hub {
 
 using engine::UIBuilder;
 
-std::function<void(engine::Scene&)> ComingSoonScene::Builder(std::string title, std::string subtitle) {
-    return [title = std::move(title), subtitle = std::move(subtitle)](engine::Scene&) {
+std::function<void(engine::Scene&)> ComingSoonScene::Builder(std::string textKey) {
+    return [textKey = std::move(textKey)](engine::Scene&) {
+        const std::string title = HubStrings::Tr(textKey + ".title");
+        const std::string subtitle = HubStrings::Tr(textKey + ".subtitle");
         auto* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         cameraObject->AddComponent<engine::Camera>()->backgroundColour = UIBuilder::Hex(0x23265E);
         engine::Canvas* canvas = UIBuilder::MakeCanvas("Canvas");
+        canvas->gameObject().AddComponent<BackKeyToHub>();
         UIBuilder::MakeStretched(canvas->transform(), "Background")->AddComponent<BGManager>();
         auto* content =
             UIBuilder::MakeRect(canvas->transform(), "Content", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
@@ -50,14 +55,14 @@ std::function<void(engine::Scene&)> ComingSoonScene::Builder(std::string title, 
                             {.anchor = {0.5f, 0.5f},
                              .position = {0, -110},
                              .size = {760, 160},
-                             .text = "敬请期待\nComing soon",
+                             .text = HubStrings::Tr("soon.note"),
                              .fontSize = 48,
                              .colour = UIBuilder::Hex(0xFFD35C)});
         UIBuilder::MakeButton(content->transform(), "btn-hub",
                               {.anchor = {0.5f, 0.5f},
                                .position = {0, -480},
                                .size = {520, 140},
-                               .label = "返回大厅",
+                               .label = HubStrings::Tr("soon.back"),
                                .colour = UIBuilder::Hex(0xFFFFFF),
                                .labelColour = UIBuilder::Hex(0x23265E),
                                .fontSize = 56,

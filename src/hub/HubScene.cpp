@@ -4,6 +4,7 @@
 
 #include "channel/ADManager.h"
 #include "channel/TimeGame.h"
+#include "common/StringTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -11,12 +12,18 @@
 #include "engine/ui/FitInParent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "hub/BGManager.h"
 #include "hub/EmailManager.h"
+#include "hub/HubBackKey.h"
+#include "hub/HubProgress.h"
+#include "hub/HubStrings.h"
 #include "hub/LodingScene.h"
 #include "hub/MoreGameManager.h"
+#include "hub/PillFit.h"
 #include "hub/PolicyManager.h"
+#include "hub/QuitAppWindow.h"
 #include "hub/ZhuxiaoManager.h"
 
 namespace hub {
@@ -118,96 +125,146 @@ void DrawPhysics(Transform& art) {
 
 using ArtFn = void (*)(Transform&);
 
-/// A card: rounded panel, art area, a title and a subtitle. Returns the card's image.
-engine::Image* MakeCard(Transform& parent, const std::string& name, glm::vec2 at, glm::vec4 colour,
-                        const std::string& title, const std::string& subtitle, ArtFn art) {
-    auto* shadow = Shape(parent, at + glm::vec2(0, -14), CARD_SIZE, UIBuilder::Hex(0x0B0C2A, 0.45f),
-                         ESpriteShape::RoundedRect, 56);
-    (void)shadow;
-    engine::Image* card = UIBuilder::MakeImage(parent, name,
+/// What a card shows: its texts' keys ("puzz" → "puzz.title", "puzz.subtitle"), its colour and art.
+struct CardDef {
+    const char* name;
+    const char* textKey;
+    EHubGame game;
+    glm::vec4 colour;
+    ArtFn art;
+};
+
+/// The player's progress under the subtitle, as a dark pill sized to its text; absent without progress.
+void MakeProgress(Transform& card, EHubGame game) {
+    const std::string text = HubProgress::Text(game);
+    if (text.empty()) {
+        return;
+    }
+    engine::Image* pill = UIBuilder::MakeImage(card, "Progress",
+                                               {.anchor = {0.5f, 0.0f},
+                                                .position = {0, 52},
+                                                .size = {200, 52},
+                                                .colour = UIBuilder::Hex(0x0B0C2A, 0.3f),
+                                                .shape = ESpriteShape::RoundedRect,
+                                                .radius = 26});
+    pill->raycastTarget = false;
+    UIBuilder::MakeLabel(pill->transform(), "Text", {.text = text, .fontSize = 30, .colour = INK});
+    auto* fit = pill->gameObject().AddComponent<PillFit>();
+    fit->padding = 26;
+    fit->maxWidth = CARD_SIZE.x - 60;
+}
+
+/// A card: rounded panel, art area, a title, a subtitle and the player's progress. Returns the card's
+/// image; the art area is its child "Illustration".
+engine::Image* MakeCard(Transform& parent, const CardDef& def, glm::vec2 at) {
+    Shape(parent, at + glm::vec2(0, -14), CARD_SIZE, UIBuilder::Hex(0x0B0C2A, 0.45f),
+          ESpriteShape::RoundedRect,
+          56); // the shadow
+    engine::Image* card = UIBuilder::MakeImage(parent, def.name,
                                                {.anchor = {0.5f, 0.5f},
                                                 .position = at,
                                                 .size = CARD_SIZE,
-                                                .colour = colour,
+                                                .colour = def.colour,
                                                 .shape = ESpriteShape::RoundedRect,
                                                 .radius = 56});
     auto* artRoot =
-        UIBuilder::MakeRect(card->transform(), "Illustration", {0.5f, 1.0f}, {0, -190}, {400, 300});
-    Shape(artRoot->transform(), {0, 0}, {400, 300}, UIBuilder::Hex(0xFFFFFF, 0.14f),
+        UIBuilder::MakeRect(card->transform(), "Illustration", {0.5f, 1.0f}, {0, -180}, {400, 290});
+    Shape(artRoot->transform(), {0, 0}, {400, 290}, UIBuilder::Hex(0xFFFFFF, 0.14f),
           ESpriteShape::RoundedRect, 40);
-    art(artRoot->transform());
+    // The drawing has a rectangle of its own, so a card can move or shrink it as one.
+    def.art(
+        UIBuilder::MakeRect(artRoot->transform(), "Drawing", {0.5f, 0.5f}, {0, 0}, {400, 290})->transform());
+    const std::string key = def.textKey;
     UIBuilder::MakeText(card->transform(), "Title",
                         {.anchor = {0.5f, 0.0f},
-                         .position = {0, 150},
-                         .size = {440, 80},
-                         .text = title,
-                         .fontSize = 60,
+                         .position = {0, 178},
+                         .size = {440, 76},
+                         .text = HubStrings::Tr(key + ".title"),
+                         .fontSize = 58,
                          .colour = INK});
     UIBuilder::MakeText(card->transform(), "Subtitle",
                         {.anchor = {0.5f, 0.0f},
-                         .position = {0, 88},
-                         .size = {440, 50},
-                         .text = subtitle,
-                         .fontSize = 34,
+                         .position = {0, 118},
+                         .size = {440, 46},
+                         .text = HubStrings::Tr(key + ".subtitle"),
+                         .fontSize = 32,
                          .colour = UIBuilder::Hex(0xFFFFFF, 0.8f)});
+    MakeProgress(card->transform(), def.game);
     return card;
 }
 
-engine::Button* MakeGameCard(Transform& parent, const std::string& name, glm::vec2 at, glm::vec4 colour,
-                             const std::string& title, const std::string& subtitle, ArtFn art) {
-    engine::Image* card = MakeCard(parent, name, at, colour, title, subtitle, art);
+engine::Button* MakeGameCard(Transform& parent, const CardDef& def, glm::vec2 at) {
+    engine::Image* card = MakeCard(parent, def, at);
     auto* button = card->gameObject().AddComponent<engine::Button>();
     button->targetGraphic = card;
     return button;
 }
 
+/// The physics card is not a button itself: its level buttons sit along the bottom of its art area.
 void MakePhysicsCard(Transform& parent, glm::vec2 at, LodingScene& launcher) {
     engine::Image* card =
-        MakeCard(parent, "card-physics", at, PHYSICS, "物理谜题", "Physics Puzzles", DrawPhysics);
+        MakeCard(parent, {"card-physics", "physics", EHubGame::Physics, PHYSICS, DrawPhysics}, at);
     card->raycastTarget = false;
-    // The subtitle gives way to the level buttons.
-    card->transform().Find("Subtitle")->gameObject().SetActive(false);
-    UIBuilder::Rect(card->transform().Find("Title")->gameObject()).SetAnchoredPosition({0, 170});
+    Transform& art = *card->transform().Find("Illustration");
+    // The drawing gives the lower part of the art area to the buttons.
+    auto& drawing = UIBuilder::Rect(art.Find("Drawing")->gameObject());
+    drawing.SetLocalScale(glm::vec3(0.7f));
+    drawing.SetAnchoredPosition({0, 40});
     const int levels[] = {0, 4, 8};
     for (int i = 0; i < 3; ++i) {
         const int level = levels[i];
-        auto* button = UIBuilder::MakeButton(card->transform(), "btn-level-" + std::to_string(level),
-                                             {.anchor = {0.5f, 0.0f},
-                                              .position = {(static_cast<float>(i) - 1.0f) * 140.0f, 78},
-                                              .size = {120, 84},
-                                              .label = "第" + std::to_string(level + 1) + "关",
-                                              .colour = INK,
-                                              .labelColour = PHYSICS,
-                                              .fontSize = 34,
-                                              .radius = 26});
+        auto* button = UIBuilder::MakeButton(
+            art, "btn-level-" + std::to_string(level),
+            {.anchor = {0.5f, 0.5f},
+             .position = {(static_cast<float>(i) - 1.0f) * 124.0f, -98},
+             .size = {112, 72},
+             .label = common::Formatted(HubStrings::Tr("physics.levelButton"), {std::to_string(level + 1)}),
+             .colour = INK,
+             .labelColour = PHYSICS,
+             .fontSize = 30,
+             .radius = 24});
         button->onClick.Subscribe(&launcher, [&launcher, level] { launcher.LodingBtn(level); });
     }
 }
 
-/// A small pill button of the channel entries row.
+/// A pill button of the channel entries: its label is set smaller when it would not fit the width.
 engine::Button* MakeEntry(Transform& parent, const std::string& name, glm::vec2 at, float width,
                           const std::string& label) {
-    return UIBuilder::MakeButton(parent, name,
-                                 {.anchor = {0.5f, 0.0f},
-                                  .position = at,
-                                  .size = {width, 76},
-                                  .label = label,
-                                  .colour = UIBuilder::Hex(0xFFFFFF, 0.12f),
-                                  .labelColour = INK_SOFT,
-                                  .fontSize = 30,
-                                  .radius = 38});
+    engine::Button* button = UIBuilder::MakeButton(parent, name,
+                                                   {.anchor = {0.5f, 0.0f},
+                                                    .position = at,
+                                                    .size = {width, 76},
+                                                    .label = label,
+                                                    .colour = UIBuilder::Hex(0xFFFFFF, 0.12f),
+                                                    .labelColour = INK_SOFT,
+                                                    .fontSize = 30,
+                                                    .radius = 38});
+    auto* fit = button->gameObject().AddComponent<PillFit>();
+    fit->padding = 20;
+    fit->minWidth = width;
+    fit->maxWidth = width;
+    return button;
 }
 
-void MakeChannelEntries(Transform& content) {
-    auto* email = MakeEntry(content, "btn-email", {0, 200}, 640, "客服邮箱");
+void MakeChannelEntries(Transform& content, QuitAppWindow& quit) {
+    // The e-mail pill grows with the address the host answers, and never past the screen's width.
+    auto* email = MakeEntry(content, "btn-email", {0, 200}, 640, HubStrings::Tr("entry.email"));
+    PillFit* fit = email->gameObject().GetComponent<PillFit>();
+    fit->padding = 36;
+    fit->minWidth = 320;
+    fit->maxWidth = 1000;
     EmailManager::Attach(email->gameObject());
-    MoreGameManager::Attach(MakeEntry(content, "btn-moregame", {-330, 92}, 200, "更多游戏")->gameObject());
-    PolicyManager::Attach(MakeEntry(content, "btn-policy", {-110, 92}, 200, "隐私政策")->gameObject());
-    ZhuxiaoManager::Attach(MakeEntry(content, "btn-zhuxiao", {110, 92}, 200, "注销账号")->gameObject());
-    // One spare slot keeps the row centred; the exit entry asks the channel's exit flow.
-    MakeEntry(content, "btn-exit", {330, 92}, 200, "退出游戏")->onClick.Subscribe([] {
-        channel::ADManager::Instance().ExitGame();
-    });
+    constexpr float ENTRY = 236; // four in a row, 12 apart, within the 1000 the e-mail pill may take
+    MoreGameManager::Attach(
+        MakeEntry(content, "btn-moregame", {-372, 92}, ENTRY, HubStrings::Tr("entry.moregame"))
+            ->gameObject());
+    PolicyManager::Attach(
+        MakeEntry(content, "btn-policy", {-124, 92}, ENTRY, HubStrings::Tr("entry.policy"))->gameObject());
+    ZhuxiaoManager::Attach(
+        MakeEntry(content, "btn-zhuxiao", {124, 92}, ENTRY, HubStrings::Tr("entry.zhuxiao"))->gameObject());
+    // The exit entry asks first, as the back key does.
+    MakeEntry(content, "btn-exit", {372, 92}, ENTRY, HubStrings::Tr("entry.exit"))
+        ->onClick.Subscribe(&quit, [&quit] { quit.Open(); });
 }
 
 } // namespace
@@ -246,19 +303,22 @@ void HubScene::Build(engine::Scene&) {
                         {.anchor = {0.5f, 0.5f},
                          .position = {0, -70},
                          .size = {1000, 60},
-                         .text = "四款小游戏 · 随时开玩",
+                         .text = HubStrings::Tr("hub.tagline"),
                          .fontSize = 44,
                          .colour = INK_SOFT});
 
-    MakeGameCard(middle, "btn-skyhop", {-250, 300}, SKYHOP, "瓶子翻转", "Bottle Flip", DrawBottle)
+    MakeGameCard(middle, {"btn-skyhop", "skyhop", EHubGame::Skyhop, SKYHOP, DrawBottle}, {-250, 300})
         ->onClick.Subscribe(launcher, [launcher] { launcher->LodingSkyhopBtn(); });
-    MakeGameCard(middle, "btn-puzz", {250, 300}, PUZZ, "方块拼图", "Block Puzzle", DrawBlocks)
+    MakeGameCard(middle, {"btn-puzz", "puzz", EHubGame::Puzz, PUZZ, DrawBlocks}, {250, 300})
         ->onClick.Subscribe(launcher, [launcher] { launcher->LodingpuzzBtn(); });
-    MakeGameCard(middle, "btn-merge", {-250, -300}, MERGE, "合成球球", "Merge Balls", DrawMerge)
+    MakeGameCard(middle, {"btn-merge", "merge", EHubGame::Merge, MERGE, DrawMerge}, {-250, -300})
         ->onClick.Subscribe(launcher, [launcher] { launcher->LodingPlumUIBtn(); });
     MakePhysicsCard(middle, {250, -300}, *launcher);
 
-    MakeChannelEntries(footer);
+    // The quit window is built last, so it is drawn over the whole hub.
+    QuitAppWindow* quit = QuitAppWindow::Make(root);
+    root.gameObject().AddComponent<HubBackKey>()->quitWindow = quit;
+    MakeChannelEntries(footer, *quit);
 
     engine::GameObject::Create("HostTimer")->AddComponent<channel::TimeGame>()->TargetTime = 60.0f;
 }

@@ -1,0 +1,90 @@
+#include "hub/QuitAppWindow.h"
+
+#include "channel/ADManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FitInParent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIBuilder.h"
+#include "hub/HubStrings.h"
+
+namespace hub {
+
+using engine::UIBuilder;
+
+namespace {
+const glm::vec2 DESIGN{1080, 1920};
+const glm::vec2 PANEL{860, 600};
+const glm::vec4 PANEL_COLOUR = UIBuilder::Hex(0x3A3F8F);
+const glm::vec4 INK = UIBuilder::Hex(0xFFFFFF);
+const glm::vec4 INK_SOFT = UIBuilder::Hex(0xC9CEF5);
+} // namespace
+
+QuitAppWindow* QuitAppWindow::Make(engine::Transform& canvas) {
+    engine::GameObject* root = UIBuilder::MakeStretched(canvas, NAME);
+    // The dimming layer catches every press over the hub while the window is open.
+    auto* dim = UIBuilder::MakeStretched(root->transform(), "BlackLay")->AddComponent<engine::Image>();
+    dim->color = UIBuilder::Hex(0x05061A, 0.7f);
+    dim->shape = engine::ESpriteShape::Rect;
+    auto* content = UIBuilder::MakeRect(root->transform(), "Content", {0.5f, 0.5f}, {0, 0}, DESIGN);
+    content->AddComponent<engine::FitInParent>()->designSize = DESIGN;
+    engine::Image* panel = UIBuilder::MakeImage(content->transform(), "Panel",
+                                                {.anchor = {0.5f, 0.5f},
+                                                 .position = {0, 0},
+                                                 .size = PANEL,
+                                                 .colour = PANEL_COLOUR,
+                                                 .shape = engine::ESpriteShape::RoundedRect,
+                                                 .radius = 56});
+    engine::Transform& p = panel->transform();
+    UIBuilder::MakeText(p, "Title",
+                        {.position = {0, 190},
+                         .size = {760, 90},
+                         .text = HubStrings::Tr("quit.title"),
+                         .fontSize = 64,
+                         .colour = INK});
+    UIBuilder::MakeText(p, "Message",
+                        {.position = {0, 60},
+                         .size = {760, 120},
+                         .text = HubStrings::Tr("quit.message"),
+                         .fontSize = 44,
+                         .colour = INK_SOFT});
+    auto* window = root->AddComponent<QuitAppWindow>();
+    UIBuilder::MakeButton(p, "btn-quit-no",
+                          {.position = {-190, -170},
+                           .size = {340, 120},
+                           .label = HubStrings::Tr("quit.no"),
+                           .colour = UIBuilder::Hex(0x5CC977),
+                           .labelColour = INK,
+                           .fontSize = 46,
+                           .radius = 60})
+        ->onClick.Subscribe(window, [window] { window->Close(); });
+    UIBuilder::MakeButton(p, "btn-quit-yes",
+                          {.position = {190, -170},
+                           .size = {340, 120},
+                           .label = HubStrings::Tr("quit.yes"),
+                           .colour = UIBuilder::Hex(0xFFFFFF, 0.16f),
+                           .labelColour = INK,
+                           .fontSize = 46,
+                           .radius = 60})
+        ->onClick.Subscribe(window, [window] { window->OnLeaveButtonPressed(); });
+    root->SetActive(false);
+    return window;
+}
+
+void QuitAppWindow::Open() {
+    gameObject().SetActive(true);
+}
+
+void QuitAppWindow::Close() {
+    gameObject().SetActive(false);
+}
+
+bool QuitAppWindow::IsOpen() const {
+    return gameObject().activeSelf();
+}
+
+void QuitAppWindow::OnLeaveButtonPressed() {
+    channel::ADManager::Instance().ExitGame();
+}
+
+} // namespace hub
