@@ -295,7 +295,7 @@ void HubScene::Build(engine::Scene&) {
     UIBuilder::MakeText(header, "Title",
                         {.anchor = {0.5f, 0.5f},
                          .position = {0, 40},
-                         .size = {1000, 150},
+                         .size = {1000, 170},
                          .text = "Minibox",
                          .fontSize = 128,
                          .colour = INK});

@@ -1,15 +1,19 @@
 #include "channel/ADManager.h"
 #include "channel/ChannelResets.h"
 #include "channel/RewardCallBackScripts.h"
+#include "common/AppLanguage.h"
 #include "hub/BGManager.h"
+#include "hub/ComingSoonScene.h"
 #include "hub/EmailManager.h"
 #include "hub/HubComponents.h"
+#include "hub/HubResets.h"
 #include "hub/HubScene.h"
 #include "hub/HubSounds.h"
 #include "hub/Loading.h"
 #include "hub/LodingScene.h"
 #include "hub/MoreGameManager.h"
 #include "hub/PolicyManager.h"
+#include "hub/QuitAppWindow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageQueue.h"
@@ -22,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/UISystem.h"
 #include "support/TestWorld.h"
 
@@ -35,7 +40,7 @@ using engine::GameObject;
 class HubTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
-        channel::ChannelResets::Register();
+        hub::HubResets::Register();
         hub::HubSounds::Register();
         hub::RegisterHubComponents();
         TestWorld::SetUp();
@@ -46,8 +51,32 @@ protected:
                                                   std::to_string(engine::PlayerPrefs::GetInt("Level", -1)));
                             }});
         }
+        list.push_back({"StandIn", hub::ComingSoonScene::Builder("merge")});
         LoadBuildList(std::move(list), 0);
         Step();
+    }
+    void PressBack() {
+        engine::Input::InjectKeyDown("Escape");
+        Step();
+        engine::Input::InjectKeyUp("Escape");
+        Step();
+    }
+    /// Builds the hub again (as every way back does), so it reads the store and the language anew.
+    void EnterHub() {
+        engine::SceneManager::LoadScene(0);
+        Step(2);
+    }
+    static bool QuitWindowOpen() { return GameObject::Find(hub::QuitAppWindow::NAME) != nullptr; }
+    /// The text of the label at path, whose first name is an active object's anywhere in the scene.
+    static std::string TextOf(const std::string& path) {
+        const auto slash = path.find('/');
+        GameObject* object = GameObject::Find(path.substr(0, slash));
+        engine::Transform* found = object == nullptr ? nullptr
+                                   : slash == std::string::npos
+                                       ? &object->transform()
+                                       : object->transform().Find(path.substr(slash + 1));
+        EXPECT_NE(found, nullptr) << path;
+        return found != nullptr ? found->gameObject().GetComponent<engine::Text>()->text() : "";
     }
     void Click(const std::string& name) {
         GameObject* object = GameObject::Find(name);
@@ -116,6 +145,238 @@ TEST_F(HubTest, LoadALogsAndLoads) {
 TEST_F(HubTest, TheBackgroundOffsetGrowsAtAFifthPerSecond) {
     EXPECT_EQ(hub::BGManager::OffsetAt(10.0), glm::vec2(2.0f));
     EXPECT_EQ(hub::BGManager::OffsetAt(12.5), glm::vec2(2.5f));
+}
+
+TEST_F(HubTest, TheBackKeyAsksBeforeLeavingAndOnlyLeaveCallsTheHostsExit) {
+    EXPECT_FALSE(QuitWindowOpen());
+    PressBack();
+    ASSERT_TRUE(QuitWindowOpen());
+    PressBack(); // the back key again closes it
+    EXPECT_FALSE(QuitWindowOpen());
+    Click("btn-exit"); // the exit entry asks as well
+    ASSERT_TRUE(QuitWindowOpen());
+    Click("btn-quit-no");
+    EXPECT_FALSE(QuitWindowOpen());
+    EXPECT_EQ(host().CountOf("Exit"), 0u);
+
+    PressBack();
+    Tap("btn-puzz"); // the dimming layer takes the press: nothing of the hub beneath is pressed
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Hub");
+    EXPECT_EQ(host().CountOf("ShowYS"), 0u);
+    Tap("btn-quit-yes");
+    EXPECT_EQ(host().CountOf("Exit"), 1u);
+    EXPECT_TRUE(HasLog("退出游戏调用成功"));
+}
+
+TEST_F(HubTest, TheBackKeyOnAStandInLeadsBackToTheHubLikeItsHomeButton) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "back key" : "home button");
+        engine::SceneManager::LoadScene("StandIn");
+        Step(2);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "StandIn");
+        if (byKey) {
+            PressBack();
+        } else {
+            Click("btn-hub");
+        }
+        Step();
+        EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Hub");
+        EXPECT_FALSE(QuitWindowOpen()) << "the press that left the stand-in does not reach the hub";
+    }
+}
+
+TEST_F(HubTest, EachCardShowsTheProgressStoredByItsGameOnceThereIsSome) {
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        const char* card;
+        const char* zh; // nullptr: the card shows no progress
+        const char* en;
+    };
+    using engine::PlayerPrefs;
+    const Case cases[] = {
+        {"nothing stored", [] {}, "btn-puzz", nullptr, nullptr},
+        {"the best of the puzzle's modes",
+         [] {
+             PlayerPrefs::SetInt("BestScore_CLASSIC", 980);
+             PlayerPrefs::SetInt("BestScore_TIMED", 3010);
+         },
+         "btn-puzz", "最高分 3,010", "Best 3,010"},
+        {"a best score of 0", [] { PlayerPrefs::SetInt("BestScore_BLAST", 0); }, "btn-puzz", nullptr,
+         nullptr},
+        {"the merge game's MaxScore", [] { PlayerPrefs::SetInt("MaxScore", 1250); }, "btn-merge",
+         "最高分 1,250", "Best 1,250"},
+        {"MaxScore created at 0", [] { PlayerPrefs::SetInt("MaxScore", 0); }, "btn-merge", nullptr, nullptr},
+        {"MaxScore of another type", [] { PlayerPrefs::SetString("MaxScore", "lots"); }, "btn-merge", nullptr,
+         nullptr},
+        {"the next physics level", [] { PlayerPrefs::SetInt("Level", 4); }, "card-physics", "下一关 第5关",
+         "Next: level 5"},
+        {"the first physics level", [] { PlayerPrefs::SetInt("Level", 0); }, "card-physics", nullptr,
+         nullptr},
+        {"a negative level", [] { PlayerPrefs::SetInt("Level", -3); }, "card-physics", nullptr, nullptr},
+        {"the bottle game's level",
+         [] { PlayerPrefs::SetString("GameData_save_v001", R"({"Gems":5,"CurrentLevel":11})"); },
+         "btn-skyhop", "第12关", "Level 12"},
+        {"a damaged bottle record",
+         [] { PlayerPrefs::SetString("GameData_save_v001", R"({"Gems":5,"CurrentLev)"); }, "btn-skyhop",
+         nullptr, nullptr},
+        {"a bottle record without a whole level",
+         [] { PlayerPrefs::SetString("GameData_save_v001", R"({"CurrentLevel":"11"})"); }, "btn-skyhop",
+         nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const auto language : {common::ELanguage::Chinese, common::ELanguage::English}) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::string(common::AppLanguage::Code(language)));
+            PlayerPrefs::DeleteAll();
+            common::AppLanguage::Set(language);
+            c.store();
+            const std::string before = PlayerPrefs::GetString("GameData_save_v001", "none");
+            EnterHub();
+            const char* expected = language == common::ELanguage::English ? c.en : c.zh;
+            GameObject* progress =
+                GameObject::Find(std::string("Canvas/Cards/Content/") + c.card + "/Progress");
+            if (expected == nullptr) {
+                EXPECT_EQ(progress, nullptr);
+            } else {
+                ASSERT_NE(progress, nullptr);
+                EXPECT_EQ(
+                    progress->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->text(),
+                    expected);
+            }
+            EXPECT_EQ(PlayerPrefs::GetString("GameData_save_v001", "none"), before) << "read, never written";
+        }
+    }
+}
+
+TEST_F(HubTest, TheHubAndTheStandInsFollowTheAppsLanguage) {
+    struct Case {
+        const char* stored; // "puzzLanguage", the key the puzzle's language window writes
+        const char* tagline;
+        const char* physicsSubtitle;
+        const char* levelButton;
+        const char* exitEntry;
+        const char* quitTitle;
+        const char* standInTitle;
+        const char* standInBack;
+    };
+    const Case cases[] = {
+        {nullptr, "四款小游戏 · 随时开玩", "Physics Puzzles", "第5关", "退出游戏", "退出游戏", "合成球球",
+         "返回大厅"},
+        {"en", "Four little games · play any time", "物理谜题", "Level 5", "Exit", "Leave the game",
+         "Merge Balls", "Back to the hub"},
+        {"zh", "四款小游戏 · 随时开玩", "Physics Puzzles", "第5关", "退出游戏", "退出游戏", "合成球球",
+         "返回大厅"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
+        if (c.stored) {
+            engine::PlayerPrefs::SetString("puzzLanguage", c.stored);
+        }
+        EnterHub();
+        EXPECT_EQ(TextOf("Header/Content/Subtitle"), c.tagline);
+        EXPECT_EQ(TextOf("card-physics/Subtitle"), c.physicsSubtitle);
+        EXPECT_EQ(TextOf("btn-level-4/Text"), c.levelButton);
+        EXPECT_EQ(TextOf("btn-exit/Text"), c.exitEntry);
+        PressBack();
+        EXPECT_EQ(TextOf("QuitApp/Content/Panel/Title"), c.quitTitle);
+        // The e-mail reply keeps its own Chinese words in every language.
+        engine::SendMessage("btn-email", "setEmail", "help");
+        Step();
+        EXPECT_EQ(TextOf("btn-email/Text"), "客服邮箱：help@minibox.games");
+        engine::SceneManager::LoadScene("StandIn");
+        Step(2);
+        EXPECT_EQ(TextOf("Card/Title"), c.standInTitle);
+        EXPECT_EQ(TextOf("btn-hub/Text"), c.standInBack);
+    }
+    EXPECT_EQ(CountLogsContaining("[HubStrings] no text"), 0);
+}
+
+/// A rectangle on the screen, in screen points.
+struct ScreenBox {
+    glm::vec2 min, max;
+    bool Inside(const ScreenBox& o) const {
+        return min.x >= o.min.x - 0.5f && min.y >= o.min.y - 0.5f && max.x <= o.max.x + 0.5f &&
+               max.y <= o.max.y + 0.5f;
+    }
+    bool Overlaps(const ScreenBox& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+
+ScreenBox OnScreen(const engine::RectTransform& t, glm::vec2 min, glm::vec2 max) {
+    const glm::vec3 a = t.LocalToWorld() * glm::vec4(min, 0.0f, 1.0f);
+    const glm::vec3 b = t.LocalToWorld() * glm::vec4(max, 0.0f, 1.0f);
+    return {glm::min(glm::vec2(a), glm::vec2(b)), glm::max(glm::vec2(a), glm::vec2(b))};
+}
+
+ScreenBox BoxOf(GameObject& object) {
+    const auto& t = engine::UIBuilder::Rect(object);
+    return OnScreen(t, t.rect().min, t.rect().max());
+}
+
+/// Where a centred label's laid-out lines land.
+ScreenBox DrawnText(const engine::Text& text) {
+    const engine::UIRect r = text.rectTransform().rect();
+    const glm::vec2 size = text.PreferredSize();
+    const glm::vec2 c = r.center();
+    return OnScreen(text.rectTransform(), c - size * 0.5f, c + size * 0.5f);
+}
+
+void VisitActive(engine::Transform& t, const std::function<void(GameObject&)>& visit) {
+    if (!t.gameObject().activeSelf()) {
+        return;
+    }
+    visit(t.gameObject());
+    for (engine::Transform* child : t.children()) {
+        VisitActive(*child, visit);
+    }
+}
+
+TEST_F(HubTest, EveryLabelFitsItsPillOrBoxOnEachScreenInEachLanguage) {
+    engine::PlayerPrefs::SetInt("BestScore_CLASSIC", 123456);
+    engine::PlayerPrefs::SetInt("MaxScore", 98765);
+    engine::PlayerPrefs::SetInt("Level", 41);
+    engine::PlayerPrefs::SetString("GameData_save_v001", R"({"CurrentLevel":120})");
+    const glm::ivec2 screens[] = {{540, 960}, {540, 1170}, {768, 1024}};
+    for (const auto language : {common::ELanguage::Chinese, common::ELanguage::English}) {
+        for (const glm::ivec2 size : screens) {
+            SCOPED_TRACE(testing::Message()
+                         << common::AppLanguage::Code(language) << " " << size.x << "x" << size.y);
+            common::AppLanguage::Set(language);
+            engine::Renderer::SetHeadlessScreenSize(size);
+            EnterHub();
+            // A long mailbox name from the host: the pill grows to it, the screen still holds it.
+            engine::SendMessage("btn-email", "setEmail", "customer.service.department");
+            Step(2);
+            const ScreenBox screen{{0, 0}, glm::vec2(size)};
+            std::vector<std::pair<std::string, ScreenBox>> buttons;
+            VisitActive(GameObject::Find("Canvas")->transform(), [&](GameObject& object) {
+                if (object.GetComponent<engine::Button>() != nullptr) {
+                    const ScreenBox box = BoxOf(object);
+                    EXPECT_TRUE(box.Inside(screen)) << object.name() << " is off the screen";
+                    for (const auto& [other, otherBox] : buttons) {
+                        const bool nested =
+                            object.transform().IsChildOf(&GameObject::Find(other)->transform());
+                        EXPECT_TRUE(nested || !box.Overlaps(otherBox))
+                            << object.name() << " overlaps " << other;
+                    }
+                    buttons.emplace_back(object.name(), box);
+                }
+                const auto* text = object.GetComponent<engine::Text>();
+                if (text == nullptr || text->text().empty()) {
+                    return;
+                }
+                const std::string what = object.transform().parent()->gameObject().name() + "/" +
+                                         object.name() + " \"" + text->text() + "\"";
+                const glm::vec2 laidOut = text->PreferredSize();
+                const glm::vec2 room = text->rectTransform().rect().size;
+                EXPECT_LE(laidOut.x, room.x + 0.5f) << what << " is wider than its box";
+                EXPECT_LE(laidOut.y, room.y + 0.5f) << what << " has more lines than its box holds";
+                EXPECT_TRUE(DrawnText(*text).Inside(screen)) << what << " runs off the screen";
+            });
+        }
+    }
+    EXPECT_EQ(TextOf("btn-email/Text"), "客服邮箱：customer.service.department@minibox.games");
 }
 
 class ChannelEntries : public testing_support::TestWorld {
