@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -97,6 +98,46 @@ TEST_F(GameScripts, TheUIShowcaseAnswersAScriptOfClicksAndTheWayBackLeadsToTheHu
     EXPECT_THAT(logs, testing::Contains("[DemoUI] opened"));
     EXPECT_THAT(logs, testing::Contains("[DemoUI] closed"));
     EXPECT_THAT(Kinds(events, "scene", "name"), testing::ElementsAre("DemoUI", "Hub"));
+}
+
+/// Every text in the tree dumps of the trace.
+std::vector<std::string> DumpedTexts(const std::vector<json>& events) {
+    std::vector<std::string> texts;
+    std::function<void(const json&)> walk = [&](const json& node) {
+        if (node.is_object()) {
+            if (auto text = node.find("text"); text != node.end() && text->is_string()) {
+                texts.push_back(text->get<std::string>());
+            }
+            for (const auto& [key, value] : node.items()) {
+                if (key != "text") {
+                    walk(value);
+                }
+            }
+        } else if (node.is_array()) {
+            for (const auto& item : node) {
+                walk(item);
+            }
+        }
+    };
+    for (const auto& e : events) {
+        if (e.at("kind") == "tree") {
+            walk(e);
+        }
+    }
+    return texts;
+}
+
+TEST_F(GameScripts, TheLanguageChosenInThePuzzleIsTheHubsOnTheWayBack) {
+    // Into the puzzle, English from its language window (the puzzle is built again in it), back to the hub.
+    const auto events = RunScript(R"([{"at": 0.5, "click": "btn-puzz"}, {"at": 1.5, "click": "btn-language"},
+                                      {"at": 2.5, "click": "btn-lang-en"}, {"at": 3.5, "click": "btn-hub"},
+                                      {"at": 4.5, "dump": true}, {"at": 5.0, "quit": true}])");
+    ASSERT_EQ(status, 0) << errors;
+    EXPECT_THAT(Kinds(events, "scene", "name"), testing::ElementsAre("Hub", "puzz", "puzz", "Hub"));
+    const auto texts = DumpedTexts(events);
+    EXPECT_THAT(texts, testing::Contains("Four little games · play any time"));
+    EXPECT_THAT(texts, testing::Contains("Block Puzzle"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("四款小游戏 · 随时开玩")));
 }
 
 TEST_F(GameScripts, AClickOnAButtonUnderAnOpenWindowFails) {
