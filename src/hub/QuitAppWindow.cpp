@@ -14,7 +14,7 @@ using engine::UIBuilder;
 
 namespace {
 const glm::vec2 DESIGN{1080, 1920};
-const glm::vec2 PANEL{860, 600};
+const glm::vec2 PANEL{860, 520};
 const glm::vec4 PANEL_COLOUR = UIBuilder::Hex(0x3A3F8F);
 const glm::vec4 INK = UIBuilder::Hex(0xFFFFFF);
 const glm::vec4 INK_SOFT = UIBuilder::Hex(0xC9CEF5);
@@ -37,20 +37,20 @@ QuitAppWindow* QuitAppWindow::Make(engine::Transform& canvas) {
                                                  .radius = 56});
     engine::Transform& p = panel->transform();
     UIBuilder::MakeText(p, "Title",
-                        {.position = {0, 190},
+                        {.position = {0, 160},
                          .size = {760, 90},
                          .text = HubStrings::Tr("quit.title"),
                          .fontSize = 64,
                          .colour = INK});
     UIBuilder::MakeText(p, "Message",
-                        {.position = {0, 60},
+                        {.position = {0, 40},
                          .size = {760, 120},
                          .text = HubStrings::Tr("quit.message"),
                          .fontSize = 44,
                          .colour = INK_SOFT});
     auto* window = root->AddComponent<QuitAppWindow>();
     UIBuilder::MakeButton(p, "btn-quit-no",
-                          {.position = {-190, -170},
+                          {.position = {-190, -140},
                            .size = {340, 120},
                            .label = HubStrings::Tr("quit.no"),
                            .colour = UIBuilder::Hex(0x5CC977),
@@ -59,7 +59,7 @@ QuitAppWindow* QuitAppWindow::Make(engine::Transform& canvas) {
                            .radius = 60})
         ->onClick.Subscribe(window, [window] { window->Close(); });
     UIBuilder::MakeButton(p, "btn-quit-yes",
-                          {.position = {190, -170},
+                          {.position = {190, -140},
                            .size = {340, 120},
                            .label = HubStrings::Tr("quit.yes"),
                            .colour = UIBuilder::Hex(0xFFFFFF, 0.16f),
