@@ -13,11 +13,11 @@ namespace hub {
 using engine::UIBuilder;
 
 namespace {
-const glm::vec2 DESIGN{1080, 1920};
-const glm::vec2 PANEL{860, 520};
-const glm::vec4 PANEL_COLOUR = UIBuilder::Hex(0x3A3F8F);
-const glm::vec4 INK = UIBuilder::Hex(0xFFFFFF);
-const glm::vec4 INK_SOFT = UIBuilder::Hex(0xC9CEF5);
+const glm::vec2 QUIT_DESIGN{1080, 1920};
+const glm::vec2 QUIT_PANEL{860, 520};
+const glm::vec4 QUIT_PANEL_COLOUR = UIBuilder::Hex(0x3A3F8F);
+const glm::vec4 QUIT_INK = UIBuilder::Hex(0xFFFFFF);
+const glm::vec4 QUIT_INK_SOFT = UIBuilder::Hex(0xC9CEF5);
 } // namespace
 
 QuitAppWindow* QuitAppWindow::Make(engine::Transform& canvas) {
@@ -26,13 +26,13 @@ QuitAppWindow* QuitAppWindow::Make(engine::Transform& canvas) {
     auto* dim = UIBuilder::MakeStretched(root->transform(), "BlackLay")->AddComponent<engine::Image>();
     dim->color = UIBuilder::Hex(0x05061A, 0.7f);
     dim->shape = engine::ESpriteShape::Rect;
-    auto* content = UIBuilder::MakeRect(root->transform(), "Content", {0.5f, 0.5f}, {0, 0}, DESIGN);
-    content->AddComponent<engine::FitInParent>()->designSize = DESIGN;
+    auto* content = UIBuilder::MakeRect(root->transform(), "Content", {0.5f, 0.5f}, {0, 0}, QUIT_DESIGN);
+    content->AddComponent<engine::FitInParent>()->designSize = QUIT_DESIGN;
     engine::Image* panel = UIBuilder::MakeImage(content->transform(), "Panel",
                                                 {.anchor = {0.5f, 0.5f},
                                                  .position = {0, 0},
-                                                 .size = PANEL,
-                                                 .colour = PANEL_COLOUR,
+                                                 .size = QUIT_PANEL,
+                                                 .colour = QUIT_PANEL_COLOUR,
                                                  .shape = engine::ESpriteShape::RoundedRect,
                                                  .radius = 56});
     engine::Transform& p = panel->transform();
@@ -41,20 +41,20 @@ QuitAppWindow* QuitAppWindow::Make(engine::Transform& canvas) {
                          .size = {760, 90},
                          .text = HubStrings::Tr("quit.title"),
                          .fontSize = 64,
-                         .colour = INK});
+                         .colour = QUIT_INK});
     UIBuilder::MakeText(p, "Message",
                         {.position = {0, 40},
                          .size = {760, 120},
                          .text = HubStrings::Tr("quit.message"),
                          .fontSize = 44,
-                         .colour = INK_SOFT});
+                         .colour = QUIT_INK_SOFT});
     auto* window = root->AddComponent<QuitAppWindow>();
     UIBuilder::MakeButton(p, "btn-quit-no",
                           {.position = {-190, -140},
                            .size = {340, 120},
                            .label = HubStrings::Tr("quit.no"),
                            .colour = UIBuilder::Hex(0x5CC977),
-                           .labelColour = INK,
+                           .labelColour = QUIT_INK,
                            .fontSize = 46,
                            .radius = 60})
         ->onClick.Subscribe(window, [window] { window->Close(); });
@@ -63,7 +63,7 @@ QuitAppWindow* QuitAppWindow::Make(engine::Transform& canvas) {
                            .size = {340, 120},
                            .label = HubStrings::Tr("quit.yes"),
                            .colour = UIBuilder::Hex(0xFFFFFF, 0.16f),
-                           .labelColour = INK,
+                           .labelColour = QUIT_INK,
                            .fontSize = 46,
                            .radius = 60})
         ->onClick.Subscribe(window, [window] { window->OnLeaveButtonPressed(); });
