@@ -67,7 +67,8 @@ protected:
         Step(2);
     }
     static bool QuitWindowOpen() { return GameObject::Find(hub::QuitAppWindow::NAME) != nullptr; }
-    /// The text of the label at path, whose first name is an active object's anywhere in the scene.
+    /// The text of the label at path, whose first name is an active object's anywhere in the scene; the
+    /// label must be shown.
     static std::string TextOf(const std::string& path) {
         const auto slash = path.find('/');
         GameObject* object = GameObject::Find(path.substr(0, slash));
@@ -75,7 +76,7 @@ protected:
                                    : slash == std::string::npos
                                        ? &object->transform()
                                        : object->transform().Find(path.substr(slash + 1));
-        EXPECT_NE(found, nullptr) << path;
+        EXPECT_TRUE(found != nullptr && found->gameObject().activeInHierarchy()) << path << " is not shown";
         return found != nullptr ? found->gameObject().GetComponent<engine::Text>()->text() : "";
     }
     void Click(const std::string& name) {
