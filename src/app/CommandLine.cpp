@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/RunLimits.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -58,8 +60,9 @@ glm::ivec2 ParseSize(const std::string& option, const std::string& text) {
 
 double ParseSeconds(const std::string& option, const std::string& text) {
     const double s = ParseNumber<double>(option, text, "a number of seconds");
-    if (!std::isfinite(s) || s < 0) {
-        throw ArgumentError(fmt::format("{}: '{}' must be a number of seconds >= 0", option, text));
+    if (!std::isfinite(s) || s < 0 || s > MAX_RUN_SECONDS) {
+        throw ArgumentError(fmt::format("{}: '{}' must be a number of seconds from 0 to {:.0f}", option, text,
+                                        MAX_RUN_SECONDS));
     }
     return s;
 }
@@ -77,8 +80,8 @@ void ParseRunOption(const std::string& arg, ArgReader& in, RunOptions& run, bool
         run.seconds = ParseSeconds(arg, in.ValueOf(arg));
     } else if (arg == "--frames") {
         const long frames = ParseNumber<long>(arg, in.ValueOf(arg), "a whole number of frames");
-        if (frames < 0) {
-            throw ArgumentError(fmt::format("{}: {} must be >= 0", arg, frames));
+        if (frames < 0 || frames > MAX_RUN_FRAMES) {
+            throw ArgumentError(fmt::format("{}: {} must be from 0 to {}", arg, frames, MAX_RUN_FRAMES));
         }
         run.frames = frames;
     } else if (arg == "--fixed-dt") {
@@ -186,6 +189,9 @@ PrefsOptions ParsePrefs(const std::vector<std::string>& args) {
         prefs.key = words[1];
     } else {
         throw ArgumentError(fmt::format("prefs: unknown action '{}' (list, get, set or delete)", action));
+    }
+    if (action != "list" && prefs.key.empty()) {
+        throw ArgumentError(fmt::format("prefs {}: the key must not be empty", action));
     }
     return prefs;
 }

@@ -4,9 +4,11 @@
 #include "app/Monkey.h"
 #include "app/PrefsCommand.h"
 #include "app/ReferenceScreen.h"
+#include "app/RunLimits.h"
 #include "app/SceneList.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/StopSignals.h"
 #include "app/TraceWriter.h"
 #include "app/UiBindings.h"
 #include "channel/ADManager.h"
@@ -32,6 +34,7 @@ namespace app {
 namespace {
 
 constexpr int EXIT_FAILURE_STATUS = 1;
+constexpr int EXIT_SIGNAL_BASE = 128; // a run stopped by a signal exits with 128 + its number, as shells do
 constexpr std::uint32_t DEFAULT_HEADLESS_SEED = 1;
 constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 // A script with a quit and no run length ends at its quit; should game time stall (time scale 0) before
@@ -69,21 +72,28 @@ int SceneIndex(const RunOptions& run) {
     return index;
 }
 
-// Frames to run; -1 for no limit (a window runs until it is closed).
+// Frames to run; -1 for no limit (a window runs until it is closed). Seconds become frames only when they
+// fit MAX_RUN_FRAMES at the frame's length, so a tiny --fixed-dt cannot overflow the count.
 long FrameLimit(const RunOptions& run, const std::optional<Script>& script) {
     if (run.frames) {
         return *run.frames;
     }
-    const auto framesOf = [&](double seconds) {
-        return static_cast<long>(std::ceil(seconds / run.fixedDt - 1e-9));
+    const auto framesOf = [&](double seconds, const char* field) {
+        const double frames = std::ceil(seconds / run.fixedDt - 1e-9);
+        if (!(frames <= static_cast<double>(MAX_RUN_FRAMES))) {
+            throw ArgumentError(
+                fmt::format("{}: {} s at --fixed-dt {} are {:.0f} frames; a run is 0 to {} frames", field,
+                            seconds, run.fixedDt, frames, MAX_RUN_FRAMES));
+        }
+        return static_cast<long>(frames);
     };
     if (run.seconds) {
-        return framesOf(*run.seconds);
+        return framesOf(*run.seconds, "--seconds");
     }
     if (script && script->HasQuit()) {
-        return framesOf(script->LastStepSeconds(run.fixedDt) + QUIT_GRACE_SECONDS);
+        return framesOf(script->LastStepSeconds(run.fixedDt) + QUIT_GRACE_SECONDS, "--script");
     }
-    return run.headless ? framesOf(DEFAULT_HEADLESS_SECONDS) : -1;
+    return run.headless ? framesOf(DEFAULT_HEADLESS_SECONDS, "--fixed-dt") : -1;
 }
 
 std::unique_ptr<Platform> MakePlatform(RunOptions& run, std::ostream& err) {
@@ -128,10 +138,12 @@ private:
     void Loop();
     void TearDown();
 
+    StopSignals signals_; // first, so a signal during the set-up already ends the run at its first frame
     RunOptions run_;
     std::ostream& out_;
     std::ostream& err_;
     std::optional<Script> script_;
+    long frameLimit_ = -1; // frames to run; -1 until a window is closed
     std::unique_ptr<Platform> platform_;
     std::string prefsError_; // why the --prefs store could not be opened; empty when it opened
     engine::ScriptedHost* scriptedHost_ = nullptr;
@@ -147,7 +159,8 @@ void RunSession::Prepare() {
     if (run_.scriptPath) {
         script_ = Script::Load(*run_.scriptPath);
     }
-    platform_ = MakePlatform(run_, err_);
+    platform_ = MakePlatform(run_, err_); // may fall back to headless, which gives a run its default length
+    frameLimit_ = FrameLimit(run_, script_); // a run length out of range is refused before anything starts
     StartEngine();
     SceneList::Install();
     const int sceneIndex = SceneIndex(run_);
@@ -233,9 +246,8 @@ void RunSession::InstallSystems() {
 }
 
 void RunSession::Loop() {
-    const long limit = FrameLimit(run_, script_);
-    for (long frame = 0; limit < 0 || frame < limit; ++frame) {
-        if (!platform_->BeginFrame()) {
+    for (long frame = 0; frameLimit_ < 0 || frame < frameLimit_; ++frame) {
+        if (StopSignals::Caught() != 0 || !platform_->BeginFrame()) {
             break;
         }
         ReferenceScreen::SetScreenSize(platform_->ScreenSize());
@@ -254,6 +266,9 @@ int RunSession::Execute() {
     platform_->Stop();
     platformStarted_ = false;
     engine::Engine::Quit();
+    if (const int signal = StopSignals::Caught(); signal != 0) {
+        return EXIT_SIGNAL_BASE + signal;
+    }
     if (player_ && player_->Failed()) {
         err_ << "minibox: " << player_->failure() << '\n';
         return EXIT_BAD_ARGUMENTS;
