@@ -107,6 +107,8 @@ void ParseRunOption(const std::string& arg, ArgReader& in, RunOptions& run, bool
     } else if (arg == "--monkey") {
         run.monkeySeed =
             ParseNumber<std::uint32_t>(arg, in.ValueOf(arg), "a whole number from 0 to 4294967295");
+    } else if (arg == "--monkey-stay") {
+        run.monkeyStays = true;
     } else if (arg == "--screenshot") {
         run.render.screenshotPath = in.ValueOf(arg);
     } else if (arg == "--at") {
@@ -135,6 +137,9 @@ RunOptions ParseRun(const std::vector<std::string>& args) {
     }
     if (sawAt && !run.render.screenshotPath) {
         throw ArgumentError("--at needs --screenshot FILE");
+    }
+    if (run.monkeyStays && !run.monkeySeed) {
+        throw ArgumentError("--monkey-stay needs --monkey SEED");
     }
     if (run.scene && run.scene->empty()) {
         throw ArgumentError("--scene needs a scene name or index");
@@ -206,6 +211,9 @@ Command CommandLine::Parse(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             return HelpRequest{};
         }
+        if (arg == "--list-scenes") {
+            return SceneListRequest{};
+        }
     }
     return ParseRun(args);
 }
@@ -214,14 +222,16 @@ const char* CommandLine::Usage() {
     return "usage:\n"
            "  minibox [--headless] [--scene NAME|INDEX] [--script FILE] [--trace FILE|-]\n"
            "          [--seconds S | --frames N] [--fixed-dt SEC] [--seed N] [--prefs PATH]\n"
-           "          [--host scripted|silent|desktop] [--monkey SEED] [--screenshot FILE --at SEC] "
-           "[--stats]\n"
+           "          [--host scripted|silent|desktop] [--monkey SEED [--monkey-stay]]\n"
+           "          [--screenshot FILE --at SEC] [--stats]\n"
+           "  minibox --list-scenes\n"
            "  minibox prefs list | get KEY | set KEY int|float|string VALUE | delete KEY [--prefs PATH]\n"
            "\n"
            "Without --headless the game plays in a window. Headless runs last --seconds or --frames, else\n"
            "until the script quits, else 10 seconds; each frame lasts --fixed-dt (default 1/60 s).\n"
-           "--prefs :memory: uses a store that is never written. Exit status: 0 normal end, 1 failure,\n"
-           "2 bad arguments or a bad script.\n";
+           "--prefs :memory: uses a store that is never written. --monkey-stay keeps the monkey off the\n"
+           "buttons that leave the app. Exit status: 0 normal end, 1 failure, 2 bad arguments or a bad\n"
+           "script, 128 + N when signal N (SIGTERM, SIGINT) stopped the run after the games saved.\n";
 }
 
 } // namespace app

@@ -118,6 +118,27 @@ std::unique_ptr<Platform> MakePlatform(RunOptions& run, std::ostream& err) {
     return std::make_unique<HeadlessPlatform>(run.fixedDt);
 }
 
+// Why a run's frame loop ended, as the trace's closing "end" event names it.
+enum class ERunEnd { Frames, Script, ScriptFailed, Quit, Window, Signal };
+
+const char* RunEndName(ERunEnd end) {
+    switch (end) {
+    case ERunEnd::Frames:
+        return "frames"; // the run length was reached
+    case ERunEnd::Script:
+        return "script"; // the script's quit step
+    case ERunEnd::ScriptFailed:
+        return "script failed";
+    case ERunEnd::Quit:
+        return "game quit"; // the game itself asked to quit
+    case ERunEnd::Window:
+        return "window closed";
+    case ERunEnd::Signal:
+        return "signal";
+    }
+    return "?";
+}
+
 // Everything a run installs into the engine, undone in reverse order when the run ends.
 class RunSession {
 public:
@@ -135,7 +156,9 @@ private:
     void StartEngine();
     void OpenTrace();
     void InstallSystems();
-    void Loop();
+    ERunEnd Loop();
+    ERunEnd QuitReason() const;
+    void WriteEnd(ERunEnd end);
     void TearDown();
 
     StopSignals signals_; // first, so a signal during the set-up already ends the run at its first frame
@@ -144,6 +167,7 @@ private:
     std::ostream& err_;
     std::optional<Script> script_;
     long frameLimit_ = -1; // frames to run; -1 until a window is closed
+    long framesRun_ = 0;
     std::unique_ptr<Platform> platform_;
     std::string prefsError_; // why the --prefs store could not be opened; empty when it opened
     engine::ScriptedHost* scriptedHost_ = nullptr;
@@ -239,33 +263,64 @@ void RunSession::InstallSystems() {
         engine::Input::SetSource("script", [this] { player_->Tick(); });
     }
     if (run_.monkeySeed) {
-        monkey_ = std::make_unique<Monkey>(*run_.monkeySeed);
+        monkey_ = std::make_unique<Monkey>(*run_.monkeySeed, run_.monkeyStays);
         engine::Input::SetSource("monkey", [this] { monkey_->Tick(); });
     }
     UiBindings::Install();
 }
 
-void RunSession::Loop() {
-    for (long frame = 0; frameLimit_ < 0 || frame < frameLimit_; ++frame) {
-        if (StopSignals::Caught() != 0 || !platform_->BeginFrame()) {
-            break;
+ERunEnd RunSession::Loop() {
+    for (; frameLimit_ < 0 || framesRun_ < frameLimit_; ++framesRun_) {
+        if (StopSignals::Caught() != 0) {
+            return ERunEnd::Signal;
+        }
+        if (!platform_->BeginFrame()) {
+            return ERunEnd::Window;
         }
         ReferenceScreen::SetScreenSize(platform_->ScreenSize());
         engine::HostBridge::Current().Update();
         engine::PlayerLoop::RunFrame(platform_->FrameDelta());
         platform_->EndFrame();
         if (engine::Application::IsQuitRequested()) {
-            break;
+            ++framesRun_;
+            return QuitReason();
         }
     }
+    return ERunEnd::Frames;
+}
+
+ERunEnd RunSession::QuitReason() const {
+    if (player_ && player_->Failed()) {
+        return ERunEnd::ScriptFailed;
+    }
+    if (player_ && player_->QuitStepRan()) {
+        return ERunEnd::Script;
+    }
+    return ERunEnd::Quit;
+}
+
+// The trace's last line: why the run ended and after how many frames; a signal also gives its number.
+void RunSession::WriteEnd(ERunEnd end) {
+    if (!trace_) {
+        return;
+    }
+    nlohmann::ordered_json fields = {{"reason", RunEndName(end)}, {"frames", framesRun_}};
+    if (end == ERunEnd::Signal) {
+        fields["signal"] = StopSignals::Caught();
+    }
+    trace_->Write("end", fields);
 }
 
 int RunSession::Execute() {
     Prepare();
-    Loop();
+    ERunEnd end = Loop();
+    if (StopSignals::Caught() != 0) {
+        end = ERunEnd::Signal; // caught during the last frame: the end says so, as the exit status does
+    }
     platform_->Stop();
     platformStarted_ = false;
-    engine::Engine::Quit();
+    engine::Engine::Quit(); // the games save here, whatever ended the run
+    WriteEnd(end);
     if (const int signal = StopSignals::Caught(); signal != 0) {
         return EXIT_SIGNAL_BASE + signal;
     }
@@ -325,6 +380,13 @@ int Runner::Run(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     if (std::holds_alternative<HelpRequest>(command)) {
         out << CommandLine::Usage();
+        return 0;
+    }
+    if (std::holds_alternative<SceneListRequest>(command)) {
+        const auto scenes = SceneList::BuildList();
+        for (std::size_t i = 0; i < scenes.size(); ++i) {
+            out << i << ' ' << scenes[i].name << '\n';
+        }
         return 0;
     }
     if (auto* prefs = std::get_if<PrefsOptions>(&command)) {

@@ -4,6 +4,7 @@
 
 #include "channel/ADManager.h"
 #include "channel/TimeGame.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -205,9 +206,9 @@ void MakeChannelEntries(Transform& content) {
     PolicyManager::Attach(MakeEntry(content, "btn-policy", {-110, 92}, 200, "隐私政策")->gameObject());
     ZhuxiaoManager::Attach(MakeEntry(content, "btn-zhuxiao", {110, 92}, 200, "注销账号")->gameObject());
     // One spare slot keeps the row centred; the exit entry asks the channel's exit flow.
-    MakeEntry(content, "btn-exit", {330, 92}, 200, "退出游戏")->onClick.Subscribe([] {
-        channel::ADManager::Instance().ExitGame();
-    });
+    engine::Button* exit = MakeEntry(content, "btn-exit", {330, 92}, 200, "退出游戏");
+    exit->gameObject().SetTag(std::string(engine::Application::LEAVES_APP_TAG));
+    exit->onClick.Subscribe([] { channel::ADManager::Instance().ExitGame(); });
 }
 
 } // namespace

@@ -126,6 +126,8 @@ std::string Brief(const json& e) {
                            e.at("arg").get<std::string>());
     } else if (kind == "scene") {
         what = fmt::format("{} {}", e.at("name").get<std::string>(), e.at("index").get<int>());
+    } else if (kind == "end") {
+        what = fmt::format("{} after {}", e.at("reason").get<std::string>(), e.at("frames").get<long>());
     }
     return fmt::format("{} {} {}", e.at("frame").get<long>(), kind, what);
 }
@@ -197,6 +199,7 @@ TEST_F(RunnerTest, AScriptOfTapsKeysHostMessagesAndADumpGivesTheExpectedTrace) {
                                      "15 log [Demo] pointer up (540, 960)",
                                      "15 log [Demo] PlayButton clicked",
                                      "15 host ShowVideo []",
+                                     "20 end script after 21",
                                  }));
     // Every line opens with frame, time and kind; time is the game time of the frame.
     EXPECT_TRUE(r.traceText.starts_with(R"({"frame":0,"time":0.0,"kind":"scene")")) << r.traceText;
@@ -232,16 +235,18 @@ TEST_F(RunnerTest, ASilentHostTakesTheCallsWithoutTracingThem) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(Briefs(r.trace),
                 ElementsAreArray({"0 scene Demo 5", "1 log [Demo] pointer down (540, 960)",
-                                  "2 log [Demo] pointer up (540, 960)", "2 log [Demo] PlayButton clicked"}));
+                                  "2 log [Demo] pointer up (540, 960)", "2 log [Demo] PlayButton clicked",
+                                  "3 end script after 4"}));
 }
 
 TEST_F(RunnerTest, AClickOnAnObjectWithoutAKnownRectangleWarnsAndSendsNoPointer) {
     const RunResult r = RunScript(R"([{"frame": 1, "click": "ShowADManager"}, {"frame": 3, "quit": true}])");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_THAT(
-        Briefs(r.trace),
-        ElementsAreArray({"0 scene Demo 5", "1 warning script step 0: 'ShowADManager' has no known screen "
-                                            "rectangle, so no pointer was sent"}));
+    EXPECT_THAT(Briefs(r.trace),
+                ElementsAreArray({"0 scene Demo 5",
+                                  "1 warning script step 0: 'ShowADManager' has no known screen "
+                                  "rectangle, so no pointer was sent",
+                                  "3 end script after 4"}));
 }
 
 TEST_F(RunnerTest, TraceDashWritesToStandardOutput) {
@@ -249,8 +254,9 @@ TEST_F(RunnerTest, TraceDashWritesToStandardOutput) {
         Run({"--headless", "--scene", "Demo", "--prefs", ":memory:", "--frames", "2", "--trace", "-"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = ParseLines(r.out);
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(Brief(lines[0]), "0 scene Demo 5");
+    EXPECT_EQ(Brief(lines[1]), "1 end frames after 2");
 }
 
 // --- run length --------------------------------------------------------------------------------------
@@ -285,6 +291,8 @@ TEST_F(RunnerTest, RunsForTheFramesOrSecondsAskedElseTenSeconds) {
             }
         }
         EXPECT_EQ(last, c.lastFrame);
+        EXPECT_EQ(Brief(r.trace.back()),
+                  fmt::format("{} end frames after {}", std::max(0L, c.lastFrame), c.lastFrame + 1));
     }
 }
 
@@ -333,6 +341,23 @@ TEST_F(RunnerTest, TheMonkeyActsAndReplaysExactlyFromItsSeed) {
     EXPECT_GT(keys, 0);
 }
 
+// From this seed the monkey finds the puzzle's quit dialog and confirms it within 1300 frames; staying, it
+// keeps off the confirm and plays to the end of the run. The trace's last line says which happened.
+TEST_F(RunnerTest, AMonkeyThatStaysNeverConfirmsTheGamesQuit) {
+    const auto run = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--headless", "--scene",  "puzz",
+                                         "--prefs",    ":memory:", "--frames",
+                                         "1300",       "--trace",  (dir / "trace.jsonl").string(),
+                                         "--monkey",   "3"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const RunResult r = Run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.trace.empty() ? std::string() : Brief(r.trace.back());
+    };
+    EXPECT_THAT(run({}), testing::EndsWith("end game quit after 1194"));
+    EXPECT_EQ(run({"--monkey-stay"}), "1299 end frames after 1300");
+}
+
 // --- bad scripts and arguments -----------------------------------------------------------------------
 
 // One line on err, the reason in it.
@@ -374,9 +399,11 @@ TEST_F(RunnerTest, AClickOnAMissingInactiveOrCoveredObjectEndsTheRunWithStatusTw
         const RunResult r = RunScript(c.script);
         EXPECT_EQ(r.status, 2);
         ExpectOneLineReason(r, c.reason);
-        ASSERT_FALSE(r.trace.empty());
-        EXPECT_EQ(r.trace.back().at("kind"), "error"); // the run stopped at the failed step
-        EXPECT_THAT(r.trace.back().at("text").get<std::string>(), HasSubstr(c.reason));
+        ASSERT_GE(r.trace.size(), 2u);
+        const json& error = r.trace[r.trace.size() - 2];
+        EXPECT_EQ(error.at("kind"), "error"); // the run stopped at the failed step
+        EXPECT_THAT(error.at("text").get<std::string>(), HasSubstr(c.reason));
+        EXPECT_EQ(r.trace.back().at("reason"), "script failed");
     }
 }
 
@@ -414,6 +441,7 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
         {{"--headless", "--seed", "4294967296"}, "--seed: '4294967296' is out of range"},
         {{"--headless", "--fixed-dt", "0"}, "--fixed-dt: 0 must be above 0"},
         {{"--headless", "--at", "1"}, "--at needs --screenshot FILE"},
+        {{"--headless", "--monkey-stay"}, "--monkey-stay needs --monkey SEED"},
         {{"--headless", "--prefs", ":memory:", "--scene", "Nope"},
          "--scene: no scene named 'Nope' (the build list: 0 Hub, 1 Skyhop, 2 puzz, 3 GameScene, 4 "
          "PhysicsLevels, 5 Demo"},
@@ -445,10 +473,15 @@ TEST_F(RunnerTest, AScreenshotWithoutTheRendererFailsWithStatusOne) {
     ExpectOneLineReason(r, "--screenshot needs the renderer");
 }
 
-TEST_F(RunnerTest, HelpPrintsTheUsage) {
+TEST_F(RunnerTest, HelpPrintsTheUsageAndListScenesTheBuildList) {
     const RunResult r = Run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_THAT(r.out, HasSubstr("minibox prefs list | get KEY"));
+    // The soak tool runs one scene per line of this list.
+    const RunResult scenes = Run({"--list-scenes"});
+    EXPECT_EQ(scenes.status, 0);
+    EXPECT_THAT(scenes.out,
+                testing::StartsWith("0 Hub\n1 Skyhop\n2 puzz\n3 GameScene\n4 PhysicsLevels\n5 Demo\n"));
 }
 
 // --- prefs -------------------------------------------------------------------------------------------
@@ -577,7 +610,7 @@ TEST_F(RunnerTest, TheBuiltProgramExitsTwoOnABadScriptAndTracesAGoodOne) {
     ASSERT_EQ(good.status, 0) << good.err;
     EXPECT_THAT(Briefs(ParseLines(good.out)),
                 ElementsAreArray({"0 scene Demo 5", "2 log [Demo] key down Back", "2 log [Demo] back",
-                                  "3 log [Demo] key up Back"}));
+                                  "3 log [Demo] key up Back", "4 end script after 5"}));
 }
 
 // Runs the built program with args and its output in files under dir; as a user without write access
@@ -691,6 +724,10 @@ TEST_F(RunnerTest, TheBuiltProgramStoppedBySigtermOrSigintSavesTheGameInProgress
         ASSERT_EQ(waitpid(child, &raw, 0), child);
         ASSERT_TRUE(WIFEXITED(raw)) << "the program died of the signal instead of quitting";
         EXPECT_EQ(WEXITSTATUS(raw), 128 + signal);
+        const std::vector<json> lines = ParseLines(ReadFile(trace));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().at("reason"), "signal");
+        EXPECT_EQ(lines.back().at("signal"), signal);
 
         ASSERT_TRUE(engine::PlayerPrefs::Open(prefs));
         EXPECT_THAT(engine::PlayerPrefs::GetString("GameProgressBLAST"), HasSubstr("<"))
