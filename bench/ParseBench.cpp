@@ -6,7 +6,10 @@
 // The counter per_KB is the time each KiB of text costs. Target: linear readers, so the largest per-KiB cost
 // among 10 KiB, 100 KiB and 1 MiB is at most 1.5 times the smallest.
 // Before the depth check moved out of the parser (a parser callback did it), the cost per KiB grew with the
-// text: 46 us at 10 KiB, 97 us at 100 KiB, 284 us at 400 KiB.
+// text: 46 us at 10 KiB, 97 us at 100 KiB, 284 us at 400 KiB. Measured since (release build, one run):
+// script 23.9 / 22.8 / 22.4 us per KiB at 10 KiB / 100 KiB / 1 MiB (ratio 1.07), 100,000 steps (5 MiB) in
+// 132 ms; bottle save 21.1 / 20.2 / 20.7 us per KiB (ratio 1.05); the bare parse of the same texts costs
+// 17 to 18 and 13.5 to 14 us per KiB.
 #include "app/Script.h"
 #include "bottle/GameDataSerializer.h"
 
