@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/RunLimits.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -58,8 +60,9 @@ glm::ivec2 ParseSize(const std::string& option, const std::string& text) {
 
 double ParseSeconds(const std::string& option, const std::string& text) {
     const double s = ParseNumber<double>(option, text, "a number of seconds");
-    if (!std::isfinite(s) || s < 0) {
-        throw ArgumentError(fmt::format("{}: '{}' must be a number of seconds >= 0", option, text));
+    if (!std::isfinite(s) || s < 0 || s > MAX_RUN_SECONDS) {
+        throw ArgumentError(fmt::format("{}: '{}' must be a number of seconds from 0 to {:.0f}", option, text,
+                                        MAX_RUN_SECONDS));
     }
     return s;
 }
@@ -77,8 +80,8 @@ void ParseRunOption(const std::string& arg, ArgReader& in, RunOptions& run, bool
         run.seconds = ParseSeconds(arg, in.ValueOf(arg));
     } else if (arg == "--frames") {
         const long frames = ParseNumber<long>(arg, in.ValueOf(arg), "a whole number of frames");
-        if (frames < 0) {
-            throw ArgumentError(fmt::format("{}: {} must be >= 0", arg, frames));
+        if (frames < 0 || frames > MAX_RUN_FRAMES) {
+            throw ArgumentError(fmt::format("{}: {} must be from 0 to {}", arg, frames, MAX_RUN_FRAMES));
         }
         run.frames = frames;
     } else if (arg == "--fixed-dt") {
@@ -104,6 +107,8 @@ void ParseRunOption(const std::string& arg, ArgReader& in, RunOptions& run, bool
     } else if (arg == "--monkey") {
         run.monkeySeed =
             ParseNumber<std::uint32_t>(arg, in.ValueOf(arg), "a whole number from 0 to 4294967295");
+    } else if (arg == "--monkey-stay") {
+        run.monkeyStays = true;
     } else if (arg == "--screenshot") {
         run.render.screenshotPath = in.ValueOf(arg);
     } else if (arg == "--at") {
@@ -135,6 +140,9 @@ RunOptions ParseRun(const std::vector<std::string>& args) {
     }
     if (run.render.screenshotPath && !sawAt) {
         throw ArgumentError("--screenshot needs --at SEC, the game time of the frame to write");
+    }
+    if (run.monkeyStays && !run.monkeySeed) {
+        throw ArgumentError("--monkey-stay needs --monkey SEED");
     }
     if (run.scene && run.scene->empty()) {
         throw ArgumentError("--scene needs a scene name or index");
@@ -190,6 +198,9 @@ PrefsOptions ParsePrefs(const std::vector<std::string>& args) {
     } else {
         throw ArgumentError(fmt::format("prefs: unknown action '{}' (list, get, set or delete)", action));
     }
+    if (action != "list" && prefs.key.empty()) {
+        throw ArgumentError(fmt::format("prefs {}: the key must not be empty", action));
+    }
     return prefs;
 }
 
@@ -203,6 +214,9 @@ Command CommandLine::Parse(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             return HelpRequest{};
         }
+        if (arg == "--list-scenes") {
+            return SceneListRequest{};
+        }
     }
     return ParseRun(args);
 }
@@ -211,14 +225,16 @@ const char* CommandLine::Usage() {
     return "usage:\n"
            "  minibox [--headless] [--scene NAME|INDEX] [--script FILE] [--trace FILE|-]\n"
            "          [--seconds S | --frames N] [--fixed-dt SEC] [--seed N] [--prefs PATH]\n"
-           "          [--host scripted|silent|desktop] [--monkey SEED] [--screenshot FILE --at SEC] "
-           "[--stats]\n"
+           "          [--host scripted|silent|desktop] [--monkey SEED [--monkey-stay]]\n"
+           "          [--screenshot FILE --at SEC] [--stats]\n"
+           "  minibox --list-scenes\n"
            "  minibox prefs list | get KEY | set KEY int|float|string VALUE | delete KEY [--prefs PATH]\n"
            "\n"
            "Without --headless the game plays in a window. Headless runs last --seconds or --frames, else\n"
            "until the script quits, else 10 seconds; each frame lasts --fixed-dt (default 1/60 s).\n"
-           "--prefs :memory: uses a store that is never written. Exit status: 0 normal end, 1 failure,\n"
-           "2 bad arguments or a bad script.\n";
+           "--prefs :memory: uses a store that is never written. --monkey-stay keeps the monkey off the\n"
+           "buttons that leave the app. Exit status: 0 normal end, 1 failure, 2 bad arguments or a bad\n"
+           "script, 128 + N when signal N (SIGTERM, SIGINT) stopped the run after the games saved.\n";
 }
 
 } // namespace app

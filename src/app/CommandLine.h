@@ -3,8 +3,10 @@
 // (QA scripts call them): add options freely, rename none.
 //
 //   minibox [--headless] [--scene NAME|INDEX] [--script FILE] [--trace FILE|-] [--seconds S | --frames N]
-//           [--fixed-dt SEC] [--seed N] [--prefs PATH] [--host scripted|silent] [--monkey SEED]
+//           [--fixed-dt SEC] [--seed N] [--prefs PATH] [--host scripted|silent] [--monkey SEED
+//           [--monkey-stay]]
 //           [--screenshot FILE [--at SEC]] [--stats]
+//   minibox --list-scenes
 //   minibox prefs list | get KEY | set KEY int|float|string VALUE | delete KEY  [--prefs PATH]
 //   minibox --help
 #include <cstdint>
@@ -51,6 +53,7 @@ struct RunOptions {
     EHostKind host = EHostKind::Scripted;
     bool hostGiven = false; ///< --host was on the command line (a window defaults to the desktop host)
     std::optional<std::uint32_t> monkeySeed; ///< random input from this seed; none: no monkey
+    bool monkeyStays = false; ///< the monkey never presses a button that leaves the app (long soaks)
     RenderOptions render;
 };
 
@@ -67,7 +70,10 @@ struct PrefsOptions {
 
 struct HelpRequest {};
 
-using Command = std::variant<RunOptions, PrefsOptions, HelpRequest>;
+/// `minibox --list-scenes`: the build list, one "INDEX NAME" line per scene.
+struct SceneListRequest {};
+
+using Command = std::variant<RunOptions, PrefsOptions, HelpRequest, SceneListRequest>;
 
 class CommandLine {
 public:

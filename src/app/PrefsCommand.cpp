@@ -36,6 +36,29 @@ bool Store(const PrefsOptions& o, std::string& reason) {
     return engine::PlayerPrefs::SetString(o.key, o.value);
 }
 
+std::filesystem::path StorePath(const PrefsOptions& o) {
+    return o.prefsPath ? std::filesystem::path(*o.prefsPath) : engine::PlayerPrefs::DefaultPath();
+}
+
+// list and get only read: they open the store read-only, so a write-protected store still answers, and a
+// store not made yet (its folder exists, the file does not) reads as empty instead of being created.
+bool OpenStore(const PrefsOptions& o) {
+    if (o.prefsPath == ":memory:") {
+        engine::PlayerPrefs::OpenInMemory();
+        return true;
+    }
+    const std::filesystem::path path = StorePath(o);
+    if (o.action != EPrefsAction::List && o.action != EPrefsAction::Get) {
+        return engine::PlayerPrefs::Open(path);
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && std::filesystem::is_directory(path.parent_path(), ec)) {
+        engine::PlayerPrefs::OpenInMemory();
+        return true;
+    }
+    return engine::PlayerPrefs::OpenReadOnly(path);
+}
+
 int RunOpen(const PrefsOptions& o, std::ostream& out, std::ostream& err) {
     switch (o.action) {
     case EPrefsAction::List:
@@ -74,16 +97,10 @@ int RunOpen(const PrefsOptions& o, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int PrefsCommand::Run(const PrefsOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.prefsPath == ":memory:") {
-        engine::PlayerPrefs::OpenInMemory();
-    } else {
-        const std::filesystem::path path = options.prefsPath ? std::filesystem::path(*options.prefsPath)
-                                                             : engine::PlayerPrefs::DefaultPath();
-        if (!engine::PlayerPrefs::Open(path)) {
-            err << "minibox: prefs: cannot open the store '" << path.string() << "'\n";
-            engine::PlayerPrefs::Close();
-            return 1;
-        }
+    if (!OpenStore(options)) {
+        err << "minibox: prefs: cannot open the store '" << StorePath(options).string() << "'\n";
+        engine::PlayerPrefs::Close();
+        return EXIT_BAD_ARGUMENTS;
     }
     const int status = RunOpen(options, out, err);
     engine::PlayerPrefs::Close();

@@ -4,6 +4,8 @@
 //   get KEY           the value as text; exit 1 when the key is missing
 //   set KEY TYPE V    stores V as int, float or string; exit 2 when V is not of that type
 //   delete KEY        removes the key (a missing key is fine)
+// list and get open the store read-only (a missing store reads as empty); a store that cannot be opened
+// exits 2, as the game does.
 #include "app/CommandLine.h"
 
 #include <ostream>

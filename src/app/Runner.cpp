@@ -4,9 +4,11 @@
 #include "app/Monkey.h"
 #include "app/PrefsCommand.h"
 #include "app/ReferenceScreen.h"
+#include "app/RunLimits.h"
 #include "app/SceneList.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/StopSignals.h"
 #include "app/TraceWriter.h"
 #include "app/UiBindings.h"
 #include "channel/ADManager.h"
@@ -32,6 +34,7 @@ namespace app {
 namespace {
 
 constexpr int EXIT_FAILURE_STATUS = 1;
+constexpr int EXIT_SIGNAL_BASE = 128; // a run stopped by a signal exits with 128 + its number, as shells do
 constexpr std::uint32_t DEFAULT_HEADLESS_SEED = 1;
 constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 // A script with a quit and no run length ends at its quit; should game time stall (time scale 0) before
@@ -69,21 +72,28 @@ int SceneIndex(const RunOptions& run) {
     return index;
 }
 
-// Frames to run; -1 for no limit (a window runs until it is closed).
+// Frames to run; -1 for no limit (a window runs until it is closed). Seconds become frames only when they
+// fit MAX_RUN_FRAMES at the frame's length, so a tiny --fixed-dt cannot overflow the count.
 long FrameLimit(const RunOptions& run, const std::optional<Script>& script) {
     if (run.frames) {
         return *run.frames;
     }
-    const auto framesOf = [&](double seconds) {
-        return static_cast<long>(std::ceil(seconds / run.fixedDt - 1e-9));
+    const auto framesOf = [&](double seconds, const char* field) {
+        const double frames = std::ceil(seconds / run.fixedDt - 1e-9);
+        if (!(frames <= static_cast<double>(MAX_RUN_FRAMES))) {
+            throw ArgumentError(
+                fmt::format("{}: {} s at --fixed-dt {} are {:.0f} frames; a run is 0 to {} frames", field,
+                            seconds, run.fixedDt, frames, MAX_RUN_FRAMES));
+        }
+        return static_cast<long>(frames);
     };
     if (run.seconds) {
-        return framesOf(*run.seconds);
+        return framesOf(*run.seconds, "--seconds");
     }
     if (script && script->HasQuit()) {
-        return framesOf(script->LastStepSeconds(run.fixedDt) + QUIT_GRACE_SECONDS);
+        return framesOf(script->LastStepSeconds(run.fixedDt) + QUIT_GRACE_SECONDS, "--script");
     }
-    return run.headless ? framesOf(DEFAULT_HEADLESS_SECONDS) : -1;
+    return run.headless ? framesOf(DEFAULT_HEADLESS_SECONDS, "--fixed-dt") : -1;
 }
 
 std::unique_ptr<Platform> MakePlatform(RunOptions& run, std::ostream& err) {
@@ -108,6 +118,27 @@ std::unique_ptr<Platform> MakePlatform(RunOptions& run, std::ostream& err) {
     return std::make_unique<HeadlessPlatform>(run.fixedDt);
 }
 
+// Why a run's frame loop ended, as the trace's closing "end" event names it.
+enum class ERunEnd { Frames, Script, ScriptFailed, Quit, Window, Signal };
+
+const char* RunEndName(ERunEnd end) {
+    switch (end) {
+    case ERunEnd::Frames:
+        return "frames"; // the run length was reached
+    case ERunEnd::Script:
+        return "script"; // the script's quit step
+    case ERunEnd::ScriptFailed:
+        return "script failed";
+    case ERunEnd::Quit:
+        return "game quit"; // the game itself asked to quit
+    case ERunEnd::Window:
+        return "window closed";
+    case ERunEnd::Signal:
+        return "signal";
+    }
+    return "?";
+}
+
 // Everything a run installs into the engine, undone in reverse order when the run ends.
 class RunSession {
 public:
@@ -125,13 +156,18 @@ private:
     void StartEngine();
     void OpenTrace();
     void InstallSystems();
-    void Loop();
+    ERunEnd Loop();
+    ERunEnd QuitReason() const;
+    void WriteEnd(ERunEnd end);
     void TearDown();
 
+    StopSignals signals_; // first, so a signal during the set-up already ends the run at its first frame
     RunOptions run_;
     std::ostream& out_;
     std::ostream& err_;
     std::optional<Script> script_;
+    long frameLimit_ = -1; // frames to run; -1 until a window is closed
+    long framesRun_ = 0;
     std::unique_ptr<Platform> platform_;
     std::string prefsError_; // why the --prefs store could not be opened; empty when it opened
     engine::ScriptedHost* scriptedHost_ = nullptr;
@@ -147,7 +183,8 @@ void RunSession::Prepare() {
     if (run_.scriptPath) {
         script_ = Script::Load(*run_.scriptPath);
     }
-    platform_ = MakePlatform(run_, err_);
+    platform_ = MakePlatform(run_, err_); // may fall back to headless, which gives a run its default length
+    frameLimit_ = FrameLimit(run_, script_); // a run length out of range is refused before anything starts
     StartEngine();
     SceneList::Install();
     const int sceneIndex = SceneIndex(run_);
@@ -226,34 +263,67 @@ void RunSession::InstallSystems() {
         engine::Input::SetSource("script", [this] { player_->Tick(); });
     }
     if (run_.monkeySeed) {
-        monkey_ = std::make_unique<Monkey>(*run_.monkeySeed);
+        monkey_ = std::make_unique<Monkey>(*run_.monkeySeed, run_.monkeyStays);
         engine::Input::SetSource("monkey", [this] { monkey_->Tick(); });
     }
     UiBindings::Install();
 }
 
-void RunSession::Loop() {
-    const long limit = FrameLimit(run_, script_);
-    for (long frame = 0; limit < 0 || frame < limit; ++frame) {
+ERunEnd RunSession::Loop() {
+    for (; frameLimit_ < 0 || framesRun_ < frameLimit_; ++framesRun_) {
+        if (StopSignals::Caught() != 0) {
+            return ERunEnd::Signal;
+        }
         if (!platform_->BeginFrame()) {
-            break;
+            return ERunEnd::Window;
         }
         ReferenceScreen::SetScreenSize(platform_->ScreenSize());
         engine::HostBridge::Current().Update();
         engine::PlayerLoop::RunFrame(platform_->FrameDelta());
         platform_->EndFrame();
         if (engine::Application::IsQuitRequested()) {
-            break;
+            ++framesRun_;
+            return QuitReason();
         }
     }
+    return ERunEnd::Frames;
+}
+
+ERunEnd RunSession::QuitReason() const {
+    if (player_ && player_->Failed()) {
+        return ERunEnd::ScriptFailed;
+    }
+    if (player_ && player_->QuitStepRan()) {
+        return ERunEnd::Script;
+    }
+    return ERunEnd::Quit;
+}
+
+// The trace's last line: why the run ended and after how many frames; a signal also gives its number.
+void RunSession::WriteEnd(ERunEnd end) {
+    if (!trace_) {
+        return;
+    }
+    nlohmann::ordered_json fields = {{"reason", RunEndName(end)}, {"frames", framesRun_}};
+    if (end == ERunEnd::Signal) {
+        fields["signal"] = StopSignals::Caught();
+    }
+    trace_->Write("end", fields);
 }
 
 int RunSession::Execute() {
     Prepare();
-    Loop();
+    ERunEnd end = Loop();
+    if (StopSignals::Caught() != 0) {
+        end = ERunEnd::Signal; // caught during the last frame: the end says so, as the exit status does
+    }
     platform_->Stop();
     platformStarted_ = false;
-    engine::Engine::Quit();
+    engine::Engine::Quit(); // the games save here, whatever ended the run
+    WriteEnd(end);
+    if (const int signal = StopSignals::Caught(); signal != 0) {
+        return EXIT_SIGNAL_BASE + signal;
+    }
     if (player_ && player_->Failed()) {
         err_ << "minibox: " << player_->failure() << '\n';
         return EXIT_BAD_ARGUMENTS;
@@ -310,6 +380,13 @@ int Runner::Run(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     if (std::holds_alternative<HelpRequest>(command)) {
         out << CommandLine::Usage();
+        return 0;
+    }
+    if (std::holds_alternative<SceneListRequest>(command)) {
+        const auto scenes = SceneList::BuildList();
+        for (std::size_t i = 0; i < scenes.size(); ++i) {
+            out << i << ' ' << scenes[i].name << '\n';
+        }
         return 0;
     }
     if (auto* prefs = std::get_if<PrefsOptions>(&command)) {

@@ -4,7 +4,8 @@
 // it can run again in the same process (the tests call it with an argument list).
 //
 // Exit status: 0 normal end; 1 the platform or store failed; 2 bad arguments or a bad script, with a
-// one-line reason on err.
+// one-line reason on err; 128 + the signal's number when SIGTERM or SIGINT stopped the run (after the
+// normal quit, so the games saved).
 #include "app/CommandLine.h"
 #include "app/Platform.h"
 

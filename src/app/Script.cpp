@@ -1,6 +1,8 @@
 #include "app/Script.h"
 
 #include "app/ReferenceScreen.h"
+#include "app/RunLimits.h"
+#include "engine/data/JsonNesting.h"
 #include "engine/input/Input.h"
 
 #include <fmt/format.h>
@@ -75,15 +77,14 @@ std::string LineAndColumn(std::string_view text, std::size_t byte) {
 }
 
 json ParseJson(std::string_view text) {
-    const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t, json&) {
-        if (depth > MAX_DEPTH) {
-            throw ScriptError(fmt::format(
-                "script: nested deeper than {} levels; a script is an array of flat steps", MAX_DEPTH));
-        }
-        return true;
-    };
+    if (const auto deep = engine::JsonNesting::FirstTooDeep(text, MAX_DEPTH)) {
+        throw ScriptError(
+            fmt::format("script: nested deeper than {} levels at {}; a script is an array of flat "
+                        "steps",
+                        MAX_DEPTH, LineAndColumn(text, *deep + 1)));
+    }
     try {
-        return json::parse(text.begin(), text.end(), limitDepth);
+        return json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
         // e.what() repeats the position as a byte offset; the line and column are what an editor shows.
         std::string what = e.what();
@@ -112,19 +113,22 @@ void ReadTiming(const json& step, ScriptStep& out) {
     }
     if (hasAt) {
         const json& at = step["at"];
-        if (!at.is_number() || !std::isfinite(at.get<double>()) || at.get<double>() < 0) {
-            Fail(out.index, "\"at\" must be a number of seconds >= 0, got {}", at.dump());
+        if (!at.is_number() || !std::isfinite(at.get<double>()) || at.get<double>() < 0 ||
+            at.get<double>() > MAX_RUN_SECONDS) {
+            Fail(out.index, "\"at\" must be a number of seconds from 0 to {:.0f}, got {}", MAX_RUN_SECONDS,
+                 at.dump());
         }
         out.at = at.get<double>();
         return;
     }
     const json& frame = step["frame"];
-    const bool whole =
-        frame.is_number_unsigned()
-            ? frame.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<long>::max())
-            : frame.is_number_integer() && frame.get<std::int64_t>() >= 0;
+    const bool whole = frame.is_number_unsigned()
+                           ? frame.get<std::uint64_t>() <= static_cast<std::uint64_t>(MAX_RUN_FRAMES)
+                           : frame.is_number_integer() && frame.get<std::int64_t>() >= 0 &&
+                                 frame.get<std::int64_t>() <= MAX_RUN_FRAMES;
     if (!whole) {
-        Fail(out.index, "\"frame\" must be a whole number >= 0, got {}", frame.dump());
+        Fail(out.index, "\"frame\" must be a whole number from 0 to {}, got {}", MAX_RUN_FRAMES,
+             frame.dump());
     }
     out.frame = frame.get<long>();
 }
@@ -133,12 +137,18 @@ void ReadPoint(const json& value, std::string_view name, ScriptStep& out) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         Fail(out.index, "'{}' must be [x, y] with two numbers, got {}", name, value.dump());
     }
-    const glm::vec2 p{value[0].get<double>(), value[1].get<double>()};
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !ReferenceScreen::Contains(p)) {
+    // Checked as doubles: a coordinate beyond a float's range must not reach the narrowing conversion.
+    const double x = value[0].get<double>();
+    const double y = value[1].get<double>();
+    const bool onScreen = std::isfinite(x) && std::isfinite(y) &&
+                          std::fabs(x) <= ReferenceScreen::WIDTH * 2.0 &&
+                          std::fabs(y) <= ReferenceScreen::HEIGHT * 2.0 &&
+                          ReferenceScreen::Contains({static_cast<float>(x), static_cast<float>(y)});
+    if (!onScreen) {
         Fail(out.index, "'{}' point {} lies outside the {} x {} reference screen", name, value.dump(),
              ReferenceScreen::WIDTH, ReferenceScreen::HEIGHT);
     }
-    out.point = p;
+    out.point = {static_cast<float>(x), static_cast<float>(y)};
 }
 
 void ReadDragEnd(const json& value, std::string_view end, ScriptPointerEnd& out, std::size_t index) {

@@ -91,6 +91,7 @@ void ScriptPlayer::Run(const ScriptStep& step) {
         }
         return;
     case EScriptAction::Quit:
+        quitStepRan_ = true;
         engine::Application::Quit();
         return;
     case EScriptAction::Drag:

@@ -40,6 +40,8 @@ public:
     /// True once a step failed; failure() then names it.
     bool Failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
+    /// True once the script's quit step ran.
+    bool QuitStepRan() const { return quitStepRan_; }
     /// Steps not yet run.
     std::size_t PendingCount() const;
     /// True from a drag's press until the frame after its release.
@@ -62,6 +64,7 @@ private:
     std::vector<bool> done_;
     std::size_t firstPending_ = 0; // every step before it has run
     std::string failure_;
+    bool quitStepRan_ = false;
 
     struct DragInProgress {
         glm::vec2 from{0.0f}; // screen pixels

@@ -6,6 +6,9 @@
 //   message              "object", "method", "arg"    each host message as it is delivered
 //   scene                "name", "index"              each scene once built
 //   tree                 "scenes"                     a dump of the object trees (see TreeDump)
+//   end                  "reason", "frames"[, "signal"]  the last line: why the run ended ("frames",
+//                                                     "script", "script failed", "game quit", "window
+//                                                     closed", "signal") after how many frames
 // F is the frame being run (between frames, the last one run; 0 before the first); T is Time::time().
 // Lines may come from any thread (the log's); each is written whole and flushed.
 #include "engine/core/Event.h"

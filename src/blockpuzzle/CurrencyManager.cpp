@@ -2,6 +2,9 @@
 
 #include "engine/data/PlayerPrefs.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace blockpuzzle {
 
 namespace {
@@ -28,7 +31,10 @@ void CurrencyManager::Awake() {
 }
 
 void CurrencyManager::AddCoinBalance(int coinBalanceToIncrease) {
-    coinBalance += coinBalanceToIncrease;
+    // The stored balance may be any int (the store is the player's file); the sum stops at the int's ends.
+    const long long sum = static_cast<long long>(coinBalance) + coinBalanceToIncrease;
+    coinBalance = static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     engine::PlayerPrefs::SetInt(BALANCE_KEY, coinBalance);
     CoinBalanceUpdated().Invoke(coinBalance);
 }

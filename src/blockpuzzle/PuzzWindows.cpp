@@ -23,6 +23,7 @@
 #include "blockpuzzle/SoundButton.h"
 #include "blockpuzzle/StackManager.h"
 #include "blockpuzzle/WindowButtons.h"
+#include "engine/core/Application.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/data/PlayerPrefs.h"
@@ -348,9 +349,10 @@ GameObject* MakeQuitConfirm(Transform* parent) {
     question->wrap = true;
     OnClick(MakeWindowButton(p, "btn-close", {-160, -170}, {290, 120}, Tr("quit.stay"), kit::Grey()), quit,
             &QuitconfirmGame::OnStayButtonPressed);
-    OnClick(
-        MakeWindowButton(p, "btn-quit", {160, -170}, {290, 120}, Tr("quit.quit"), UIBuilder::Hex(0xFF5A5F)),
-        quit, &QuitconfirmGame::OnQuitButtonPressed);
+    engine::Button* leave =
+        MakeWindowButton(p, "btn-quit", {160, -170}, {290, 120}, Tr("quit.quit"), UIBuilder::Hex(0xFF5A5F));
+    leave->gameObject().SetTag(std::string(engine::Application::LEAVES_APP_TAG));
+    OnClick(leave, quit, &QuitconfirmGame::OnQuitButtonPressed);
     return w.root;
 }
 

@@ -24,6 +24,34 @@ int ChildInt(const pugi::xml_node& root, const char* name) {
     return NumberText::ParseLenient(root.child(name).text().get());
 }
 
+// True when value lies in [min, max]; else false with a reason naming the field and the range.
+bool InRange(int value, int min, int max, const std::string& field, std::string* why) {
+    if (value >= min && value <= max) {
+        return true;
+    }
+    return Fail(why, field + " is " + std::to_string(value) + ", outside " + std::to_string(min) + " to " +
+                         std::to_string(max));
+}
+
+// The counts of a read record, each from 0 to MAX_SAVED_COUNT.
+bool CountsInRange(const PreviousSessionData& data, std::string* why) {
+    constexpr int MAX = SavedGameXml::MAX_SAVED_COUNT;
+    if (!InRange(data.score, 0, MAX, "Score", why) ||
+        !InRange(data.totalRescueDone, 0, MAX, "TotalRescueDone", why) ||
+        !InRange(data.totalFreeRescueDone, 0, MAX, "TotalFreeRescueDone", why) ||
+        !InRange(data.remainingTime, 0, MAX, "RemainingTime", why) ||
+        !InRange(data.movesCount, 0, MAX, "MovesCount", why)) {
+        return false;
+    }
+    // A bomb off the board is skipped when the board is rebuilt; its counter still has to be a count.
+    for (const PlacedBomb& bomb : data.placedBombInfo) {
+        if (!InRange(bomb.bombCounter, 0, MAX, "Bomb bombCounter", why)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int AttributeInt(const pugi::xml_node& node, const char* name) {
     return NumberText::ParseLenient(node.attribute(name).value());
 }
@@ -102,6 +130,9 @@ std::optional<PreviousSessionData> SavedGameXml::Read(std::string_view text, Gam
         data.remainingTime = ChildInt(root, "RemainingTime");
     }
     data.movesCount = ChildInt(root, "MovesCount");
+    if (!CountsInRange(data, why)) {
+        return std::nullopt;
+    }
     return data;
 }
 

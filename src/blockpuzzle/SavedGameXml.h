@@ -28,10 +28,15 @@ class SavedGameXml {
 public:
     /// The largest board side a saved game may describe; larger records are refused as unreadable.
     static constexpr int MAX_BOARD_SIDE = 20;
+    /// The largest score, counter or time a saved game may hold: far beyond any game, yet adding a move's
+    /// points or counting a move can never overflow what it was read into.
+    static constexpr int MAX_SAVED_COUNT = 1'000'000'000;
 
     /// Reads a saved game of `mode`. None (with the reason in `why`, when given) for text that is empty,
-    /// not XML, lacks a required element, names no mode, or describes a board wider or taller than
-    /// MAX_BOARD_SIDE; PlacedBombs is read in the bomb modes only, RemainingTime in the timed ones.
+    /// not XML, lacks a required element, names no mode, describes a board wider or taller than
+    /// MAX_BOARD_SIDE, or a count below 0 or above MAX_SAVED_COUNT (a bomb's place is not a count: one off
+    /// the board is skipped later); PlacedBombs is read in the bomb modes only, RemainingTime in the timed
+    /// ones.
     static std::optional<PreviousSessionData> Read(std::string_view text, GameMode mode,
                                                    std::string* why = nullptr);
     /// Fills the template (which must hold every element, BlockData and PlacedBombs empty) with the game.

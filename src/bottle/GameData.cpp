@@ -212,7 +212,11 @@ int GameData::IncreaseShowedAdsBottle(EBottleType type) {
     if (state == nullptr) {
         return 0;
     }
-    return ++state->adsShowed;
+    // A save may hold any 32-bit count; the count stops at the largest rather than overflow.
+    if (state->adsShowed < std::numeric_limits<std::int32_t>::max()) {
+        ++state->adsShowed;
+    }
+    return state->adsShowed;
 }
 
 void GameData::AddGems(int amount) {

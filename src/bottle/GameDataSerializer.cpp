@@ -1,5 +1,7 @@
 #include "bottle/GameDataSerializer.h"
 
+#include "engine/data/JsonNesting.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -144,17 +146,13 @@ std::unique_ptr<GameData> GameDataSerializer::FromSaveText(std::string_view text
     if (IsBlank(text)) {
         return nullptr; // reads as no value at all, like the JSON null
     }
-    // The callback refuses deep nesting while parsing, before a deep tree exists.
-    const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t event, json&) {
-        if (depth > MAX_DEPTH &&
-            (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)) {
-            throw Error(fmt::format("the text nests deeper than {} levels", MAX_DEPTH));
-        }
-        return true;
-    };
+    // Deep nesting is refused before a tree is built; the parse itself then runs in linear time.
+    if (const auto deep = engine::JsonNesting::FirstTooDeep(text, MAX_DEPTH)) {
+        throw Error(fmt::format("the text nests deeper than {} levels (at byte {})", MAX_DEPTH, *deep));
+    }
     json root;
     try {
-        root = json::parse(text.begin(), text.end(), limitDepth);
+        root = json::parse(text.begin(), text.end());
     } catch (const json::exception& e) {
         throw Error(fmt::format("the text is not JSON: {}", e.what()));
     }

@@ -1,6 +1,7 @@
 #include "hub/QuitAppWindow.h"
 
 #include "channel/ADManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FitInParent.h"
@@ -58,15 +59,17 @@ QuitAppWindow* QuitAppWindow::Make(engine::Transform& canvas) {
                            .fontSize = 46,
                            .radius = 60})
         ->onClick.Subscribe(window, [window] { window->Close(); });
-    UIBuilder::MakeButton(p, "btn-quit-yes",
-                          {.position = {190, -140},
-                           .size = {340, 120},
-                           .label = HubStrings::Tr("quit.yes"),
-                           .colour = UIBuilder::Hex(0xFFFFFF, 0.16f),
-                           .labelColour = QUIT_INK,
-                           .fontSize = 46,
-                           .radius = 60})
-        ->onClick.Subscribe(window, [window] { window->OnLeaveButtonPressed(); });
+    engine::Button* leave = UIBuilder::MakeButton(p, "btn-quit-yes",
+                                                  {.position = {190, -140},
+                                                   .size = {340, 120},
+                                                   .label = HubStrings::Tr("quit.yes"),
+                                                   .colour = UIBuilder::Hex(0xFFFFFF, 0.16f),
+                                                   .labelColour = QUIT_INK,
+                                                   .fontSize = 46,
+                                                   .radius = 60});
+    leave->onClick.Subscribe(window, [window] { window->OnLeaveButtonPressed(); });
+    // A monkey told to stay in the app never presses the one button that leaves it.
+    leave->gameObject().SetTag(std::string(engine::Application::LEAVES_APP_TAG));
     root->SetActive(false);
     return window;
 }

@@ -13,13 +13,16 @@
 
 #include <fmt/format.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -123,6 +126,8 @@ std::string Brief(const json& e) {
                            e.at("arg").get<std::string>());
     } else if (kind == "scene") {
         what = fmt::format("{} {}", e.at("name").get<std::string>(), e.at("index").get<int>());
+    } else if (kind == "end") {
+        what = fmt::format("{} after {}", e.at("reason").get<std::string>(), e.at("frames").get<long>());
     }
     return fmt::format("{} {} {}", e.at("frame").get<long>(), kind, what);
 }
@@ -194,6 +199,7 @@ TEST_F(RunnerTest, AScriptOfTapsKeysHostMessagesAndADumpGivesTheExpectedTrace) {
                                      "15 log [Demo] pointer up (540, 960)",
                                      "15 log [Demo] PlayButton clicked",
                                      "15 host ShowVideo []",
+                                     "20 end script after 21",
                                  }));
     // Every line opens with frame, time and kind; time is the game time of the frame.
     EXPECT_TRUE(r.traceText.starts_with(R"({"frame":0,"time":0.0,"kind":"scene")")) << r.traceText;
@@ -229,16 +235,18 @@ TEST_F(RunnerTest, ASilentHostTakesTheCallsWithoutTracingThem) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(Briefs(r.trace),
                 ElementsAreArray({"0 scene Demo 5", "1 log [Demo] pointer down (540, 960)",
-                                  "2 log [Demo] pointer up (540, 960)", "2 log [Demo] PlayButton clicked"}));
+                                  "2 log [Demo] pointer up (540, 960)", "2 log [Demo] PlayButton clicked",
+                                  "3 end script after 4"}));
 }
 
 TEST_F(RunnerTest, AClickOnAnObjectWithoutAKnownRectangleWarnsAndSendsNoPointer) {
     const RunResult r = RunScript(R"([{"frame": 1, "click": "ShowADManager"}, {"frame": 3, "quit": true}])");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_THAT(
-        Briefs(r.trace),
-        ElementsAreArray({"0 scene Demo 5", "1 warning script step 0: 'ShowADManager' has no known screen "
-                                            "rectangle, so no pointer was sent"}));
+    EXPECT_THAT(Briefs(r.trace),
+                ElementsAreArray({"0 scene Demo 5",
+                                  "1 warning script step 0: 'ShowADManager' has no known screen "
+                                  "rectangle, so no pointer was sent",
+                                  "3 end script after 4"}));
 }
 
 TEST_F(RunnerTest, TraceDashWritesToStandardOutput) {
@@ -246,8 +254,9 @@ TEST_F(RunnerTest, TraceDashWritesToStandardOutput) {
         Run({"--headless", "--scene", "Demo", "--prefs", ":memory:", "--frames", "2", "--trace", "-"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = ParseLines(r.out);
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(Brief(lines[0]), "0 scene Demo 5");
+    EXPECT_EQ(Brief(lines[1]), "1 end frames after 2");
 }
 
 // --- run length --------------------------------------------------------------------------------------
@@ -282,6 +291,8 @@ TEST_F(RunnerTest, RunsForTheFramesOrSecondsAskedElseTenSeconds) {
             }
         }
         EXPECT_EQ(last, c.lastFrame);
+        EXPECT_EQ(Brief(r.trace.back()),
+                  fmt::format("{} end frames after {}", std::max(0L, c.lastFrame), c.lastFrame + 1));
     }
 }
 
@@ -330,6 +341,23 @@ TEST_F(RunnerTest, TheMonkeyActsAndReplaysExactlyFromItsSeed) {
     EXPECT_GT(keys, 0);
 }
 
+// From this seed the monkey finds the puzzle's quit dialog and confirms it within 1300 frames; staying, it
+// keeps off the confirm and plays to the end of the run. The trace's last line says which happened.
+TEST_F(RunnerTest, AMonkeyThatStaysNeverConfirmsTheGamesQuit) {
+    const auto run = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--headless", "--scene",  "puzz",
+                                         "--prefs",    ":memory:", "--frames",
+                                         "1300",       "--trace",  (dir / "trace.jsonl").string(),
+                                         "--monkey",   "3"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const RunResult r = Run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.trace.empty() ? std::string() : Brief(r.trace.back());
+    };
+    EXPECT_THAT(run({}), testing::EndsWith("end game quit after 1194"));
+    EXPECT_EQ(run({"--monkey-stay"}), "1299 end frames after 1300");
+}
+
 // --- bad scripts and arguments -----------------------------------------------------------------------
 
 // One line on err, the reason in it.
@@ -371,9 +399,11 @@ TEST_F(RunnerTest, AClickOnAMissingInactiveOrCoveredObjectEndsTheRunWithStatusTw
         const RunResult r = RunScript(c.script);
         EXPECT_EQ(r.status, 2);
         ExpectOneLineReason(r, c.reason);
-        ASSERT_FALSE(r.trace.empty());
-        EXPECT_EQ(r.trace.back().at("kind"), "error"); // the run stopped at the failed step
-        EXPECT_THAT(r.trace.back().at("text").get<std::string>(), HasSubstr(c.reason));
+        ASSERT_GE(r.trace.size(), 2u);
+        const json& error = r.trace[r.trace.size() - 2];
+        EXPECT_EQ(error.at("kind"), "error"); // the run stopped at the failed step
+        EXPECT_THAT(error.at("text").get<std::string>(), HasSubstr(c.reason));
+        EXPECT_EQ(r.trace.back().at("reason"), "script failed");
     }
 }
 
@@ -388,10 +418,22 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
     const std::string trace = blocked.Below("dir/t.jsonl").string();
     const std::vector<ArgsCase> cases = {
         {{"--headless", "--frames", "ten"}, "--frames: 'ten' is not a whole number"},
-        {{"--headless", "--frames", "-1"}, "--frames: -1 must be >= 0"},
+        {{"--headless", "--frames", "-1"}, "--frames: -1 must be from 0 to 1000000000"},
         {{"--headless", "--seconds", "1", "--frames", "2"}, "--seconds and --frames exclude each other"},
         {{"--headless", "--seconds"}, "--seconds needs a value"},
-        {{"--headless", "--seconds", "-2"}, "--seconds: '-2' must be a number of seconds >= 0"},
+        {{"--headless", "--seconds", "-2"}, "--seconds: '-2' must be a number of seconds from 0 to 10000000"},
+        {{"--headless", "--seconds", "1e300"}, "--seconds: '1e300' must be a number of seconds from 0 to"},
+        {{"--headless", "--seconds", "1e18"}, "--seconds: '1e18' must be a number of seconds from 0 to"},
+        {{"--headless", "--seconds", "1e400"}, "--seconds: '1e400' is out of range"},
+        {{"--headless", "--seconds", "inf"}, "--seconds: 'inf' must be a number of seconds"},
+        {{"--headless", "--frames", "9223372036854775807"},
+         "--frames: 9223372036854775807 must be from 0 to"},
+        {{"--headless", "--frames", "1e18"}, "--frames: '1e18' is not a whole number of frames"},
+        {{"--headless", "--fixed-dt", "1e-300", "--seconds", "100"},
+         "--seconds: 100 s at --fixed-dt 1e-300 are"},
+        {{"--headless", "--fixed-dt", "1e-300"}, "--fixed-dt: 10 s at --fixed-dt 1e-300 are"},
+        {{"--headless", "--screenshot", "s.png", "--at", "1e308"},
+         "--at: '1e308' must be a number of seconds"},
         {{"--headless", "--bogus"}, "unknown option '--bogus'"},
         {{"--headless", "stray"}, "unexpected argument 'stray'"},
         {{"--headless", "--host", "java"}, "--host: 'java' is not a host (scripted, silent or desktop)"},
@@ -400,6 +442,7 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
         {{"--headless", "--fixed-dt", "0"}, "--fixed-dt: 0 must be above 0"},
         {{"--headless", "--at", "1"}, "--at needs --screenshot FILE"},
         {{"--screenshot", "s.png"}, "--screenshot needs --at SEC"},
+        {{"--headless", "--monkey-stay"}, "--monkey-stay needs --monkey SEED"},
         {{"--headless", "--prefs", ":memory:", "--scene", "Nope"},
          "--scene: no scene named 'Nope' (the build list: 0 Hub, 1 Skyhop, 2 puzz, 3 GameScene, 4 "
          "PhysicsLevels, 5 Demo"},
@@ -412,6 +455,9 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithTheReason) {
         {{"prefs", "get"}, "prefs get: usage: minibox prefs get KEY"},
         {{"prefs", "set", "k", "bool", "1"}, "prefs set: 'bool' is not a type (int, float or string)"},
         {{"prefs", "list", "--force"}, "prefs: unknown option '--force'"},
+        {{"prefs", "get", ""}, "prefs get: the key must not be empty"},
+        {{"prefs", "set", "", "int", "1"}, "prefs set: the key must not be empty"},
+        {{"prefs", "delete", ""}, "prefs delete: the key must not be empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{}", fmt::join(c.args, " ")));
@@ -429,10 +475,15 @@ TEST_F(RunnerTest, AScreenshotWithoutTheRendererFailsWithStatusOne) {
     ExpectOneLineReason(r, "--screenshot needs the renderer");
 }
 
-TEST_F(RunnerTest, HelpPrintsTheUsage) {
+TEST_F(RunnerTest, HelpPrintsTheUsageAndListScenesTheBuildList) {
     const RunResult r = Run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_THAT(r.out, HasSubstr("minibox prefs list | get KEY"));
+    // The soak tool runs one scene per line of this list.
+    const RunResult scenes = Run({"--list-scenes"});
+    EXPECT_EQ(scenes.status, 0);
+    EXPECT_THAT(scenes.out,
+                testing::StartsWith("0 Hub\n1 Skyhop\n2 puzz\n3 GameScene\n4 PhysicsLevels\n5 Demo\n"));
 }
 
 // --- prefs -------------------------------------------------------------------------------------------
@@ -492,6 +543,35 @@ TEST_F(RunnerTest, PrefsSetRefusesAValueNotOfItsType) {
     EXPECT_EQ(Run({"prefs", "list", "--prefs", store}).out, "");
 }
 
+TEST_F(RunnerTest, PrefsOnAStoreThatCannotBeOpenedExitsTwo) {
+    const testing_support::BlockedPath blocked("runner_prefs");
+    const std::string store = blocked.Below("prefs.sqlite3").string();
+    const std::string notAStore = (dir / "not-a-store.sqlite3").string();
+    std::ofstream(notAStore, std::ios::binary) << std::string(4096, 'x');
+    const std::vector<std::vector<std::string>> cases = {
+        {"list", "--prefs", store},
+        {"get", "k", "--prefs", store},
+        {"set", "k", "int", "1", "--prefs", store},
+        {"delete", "k", "--prefs", store},
+        {"list", "--prefs", notAStore}, // a read never moves a damaged file aside
+    };
+    for (auto args : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(args, " ")));
+        args.insert(args.begin(), "prefs");
+        const RunResult r = Run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_THAT(r.err, HasSubstr(fmt::format("minibox: prefs: cannot open the store '{}'", args.back())));
+    }
+    EXPECT_TRUE(blocked.Untouched());
+    EXPECT_EQ(ReadFile(notAStore), std::string(4096, 'x'));
+    // A store not made yet reads as empty, and reading it makes nothing.
+    const fs::path unmade = dir / "unmade.sqlite3";
+    const RunResult empty = Run({"prefs", "list", "--prefs", unmade.string()});
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.out, "");
+    EXPECT_FALSE(fs::exists(unmade));
+}
+
 // --- subprocess --------------------------------------------------------------------------------------
 
 // The built program: MINIBOX_BINARY, else beside the test program's build folder (src/app/minibox).
@@ -532,7 +612,130 @@ TEST_F(RunnerTest, TheBuiltProgramExitsTwoOnABadScriptAndTracesAGoodOne) {
     ASSERT_EQ(good.status, 0) << good.err;
     EXPECT_THAT(Briefs(ParseLines(good.out)),
                 ElementsAreArray({"0 scene Demo 5", "2 log [Demo] key down Back", "2 log [Demo] back",
-                                  "3 log [Demo] key up Back"}));
+                                  "3 log [Demo] key up Back", "4 end script after 5"}));
+}
+
+// Runs the built program with args and its output in files under dir; as a user without write access
+// to files it does not own when the tests run as root (root writes through any permission bits).
+RunResult RunUnprivileged(const fs::path& binary, std::vector<std::string> args, const fs::path& dir) {
+    const fs::path out = dir / "out.txt";
+    const fs::path err = dir / "err.txt";
+    args.insert(args.begin(), binary.string());
+    const pid_t child = fork();
+    if (child == 0) {
+        std::freopen(out.c_str(), "w", stdout);
+        std::freopen(err.c_str(), "w", stderr);
+        constexpr uid_t NOBODY = 65534;
+        if (getuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
+            _exit(126);
+        }
+        std::vector<char*> argv;
+        for (auto& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    RunResult r;
+    int raw = 0;
+    if (child > 0 && waitpid(child, &raw, 0) == child && WIFEXITED(raw)) {
+        r.status = WEXITSTATUS(raw);
+    }
+    r.out = ReadFile(out);
+    r.err = ReadFile(err);
+    return r;
+}
+
+// A store on a write-protected file in a write-protected folder (no -shm can be made beside it) still
+// answers list and get; a set is refused and changes nothing.
+TEST_F(RunnerTest, TheBuiltProgramReadsAReadOnlyStore) {
+    const fs::path binary = MiniboxBinary();
+    if (!fs::exists(binary)) {
+        GTEST_SKIP() << "build the minibox target first (looked for " << binary << ")";
+    }
+    const fs::path folder = dir / "read-only";
+    const fs::path store = folder / "prefs.sqlite3";
+    ASSERT_EQ(Run({"prefs", "set", "coinBalance", "int", "42", "--prefs", store.string()}).status, 0);
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto prefs = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "prefs");
+        args.insert(args.end(), {"--prefs", store.string()});
+        return RunUnprivileged(binary, args, dir);
+    };
+
+    const RunResult list = prefs({"list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "coinBalance\tint\t42\n");
+    const RunResult get = prefs({"get", "coinBalance"});
+    EXPECT_EQ(get.status, 0) << get.err;
+    EXPECT_EQ(get.out, "42\n");
+    EXPECT_NE(prefs({"set", "coinBalance", "int", "7"}).status, 0);
+
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Run({"prefs", "get", "coinBalance", "--prefs", store.string()}).out, "42\n");
+}
+
+// A stop signal ends a headless run like its quit: the puzzle game in progress is saved, and the program
+// exits with 128 + the signal's number.
+TEST_F(RunnerTest, TheBuiltProgramStoppedBySigtermOrSigintSavesTheGameInProgress) {
+    const fs::path binary = MiniboxBinary();
+    if (!fs::exists(binary)) {
+        GTEST_SKIP() << "build the minibox target first (looked for " << binary << ")";
+    }
+    // Into a BLAST game and one shape onto the board, then a dump that says the game is under way; the
+    // run would go on for an hour of game time.
+    const fs::path script = WriteScript(R"([
+        {"at": 0.5, "click": "btn-play"}, {"at": 1.0, "click": "btn-blast"}, {"at": 2.5, "click": "btn-close"},
+        {"at": 4.0, "click": "slot-0"}, {"at": 5.0, "drag": ["slot-1", "Block-7-0"], "frames": 6},
+        {"at": 6.0, "dump": true}])");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const fs::path prefs = dir / fmt::format("prefs{}.sqlite3", signal);
+        const fs::path trace = dir / "signal-trace.jsonl";
+        fs::remove(trace);
+        const std::vector<std::string> args = {binary.string(), "--headless",    "--scene",   "puzz",
+                                               "--script",      script.string(), "--seed",    "7",
+                                               "--fixed-dt",    "0.05",          "--seconds", "3600",
+                                               "--prefs",       prefs.string(),  "--trace",   trace.string(),
+                                               "--host",        "scripted"};
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::vector<char*> argv;
+            for (const auto& a : args) {
+                argv.push_back(const_cast<char*>(a.c_str()));
+            }
+            argv.push_back(nullptr);
+            std::freopen("/dev/null", "w", stdout);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        bool dumped = false;
+        for (int i = 0; i < 1200 && !dumped; ++i) { // up to two minutes (a sanitizer build starts slowly)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            dumped = ReadFile(trace).find("\"kind\":\"tree\"") != std::string::npos;
+        }
+        EXPECT_TRUE(dumped) << "the run never reached its dump step";
+        ASSERT_EQ(kill(child, signal), 0);
+        int raw = 0;
+        ASSERT_EQ(waitpid(child, &raw, 0), child);
+        ASSERT_TRUE(WIFEXITED(raw)) << "the program died of the signal instead of quitting";
+        EXPECT_EQ(WEXITSTATUS(raw), 128 + signal);
+        const std::vector<json> lines = ParseLines(ReadFile(trace));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().at("reason"), "signal");
+        EXPECT_EQ(lines.back().at("signal"), signal);
+
+        ASSERT_TRUE(engine::PlayerPrefs::Open(prefs));
+        EXPECT_THAT(engine::PlayerPrefs::GetString("GameProgressBLAST"), HasSubstr("<"))
+            << "the game in progress was saved on the way out";
+        engine::PlayerPrefs::Close();
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 using blockpuzzle::GameMode;
@@ -151,6 +153,14 @@ TEST_F(ProgressTest, DeductingMoreCoinsThanOwnedChangesNothing) {
     EXPECT_EQ(currency->GetCoinBalance(), 100);
     EXPECT_TRUE(currency->deductBalance(40));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("coinBalance"), 60);
+}
+
+TEST_F(ProgressTest, ABalanceAtTheTopOfTheStoreStaysThereWhenCoinsAreAdded) {
+    auto* currency = blockpuzzle::CurrencyManager::Current();
+    currency->coinBalance = std::numeric_limits<int>::max(); // as `prefs set coinBalance int` can leave it
+    currency->AddCoinBalance(10);
+    EXPECT_EQ(currency->GetCoinBalance(), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("coinBalance"), std::numeric_limits<int>::max());
 }
 
 TEST_F(ProgressTest, AGameInProgressIsSavedWhenPausedAndResumesThroughTheSamemode) {

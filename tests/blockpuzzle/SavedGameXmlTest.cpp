@@ -94,6 +94,33 @@ TEST(SavedGameXml, NumbersThatAreNotNumbersReadAsZero) {
     EXPECT_EQ(data->placedBombInfo, (std::vector<PlacedBomb>{{0, 2, 5}}));
 }
 
+// A number beyond its range is damage, not a game: read in, a score of 2147483647 would overflow at the
+// next points added. The record counts as no saved game and the reason names the field and the range.
+TEST(SavedGameXml, ANumberOutOfItsRangeMakesTheRecordUnreadable) {
+    const std::string good = *SavedGameXml::Write(BoardTemplate(), Sample(GameMode::BLAST));
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {with("<Score>1234<", "<Score>2147483647<"), "Score is 2147483647, outside 0 to 1000000000"},
+        {with("<Score>1234<", "<Score>-5<"), "Score is -5, outside 0 to 1000000000"},
+        {with("<MovesCount>9<", "<MovesCount>1000000001<"), "MovesCount is 1000000001, outside 0 to"},
+        {with("<TotalRescueDone>1<", "<TotalRescueDone>-1<"), "TotalRescueDone is -1"},
+        {with(R"(bombCounter="9")", R"(bombCounter="-2147483648")"), "Bomb bombCounter is -2147483648"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason);
+        std::string why;
+        EXPECT_FALSE(SavedGameXml::Read(text, GameMode::BLAST, &why).has_value());
+        EXPECT_THAT(why, testing::HasSubstr(reason));
+    }
+    const std::string largest = with("<Score>1234<", "<Score>1000000000<");
+    ASSERT_TRUE(SavedGameXml::Read(largest, GameMode::BLAST).has_value());
+    EXPECT_EQ(SavedGameXml::Read(largest, GameMode::BLAST)->score, 1'000'000'000);
+}
+
 TEST(SavedGameXml, ATemplateWithoutTheElementsIsRefused) {
     std::string why;
     EXPECT_FALSE(SavedGameXml::Write("<G><ModeName/></G>", Sample(GameMode::CLASSIC), &why).has_value());

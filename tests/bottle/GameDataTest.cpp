@@ -606,6 +606,11 @@ TEST_F(PlayerRecord, BottleStateOperationsOnEntriesPresentAndMissing) {
     // Videos count on an existing entry.
     EXPECT_EQ(data.IncreaseShowedAdsBottle(EBottleType::Bottle3), 1);
     EXPECT_EQ(data.IncreaseShowedAdsBottle(EBottleType::Bottle3), 2);
+    // A saved count at the top of its range stays there.
+    const auto saved = bottle::GameDataSerializer::FromSaveText(
+        R"({"bottlesStates":[{"bottleType":4,"isUnlocked":false,"adsShowed":2147483647}]})");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->IncreaseShowedAdsBottle(saved->bottlesStates->front().bottleType), 2147483647);
 
     // Setting changes an existing entry, appends a missing one; BottleDefault is always added unlocked.
     data.SetIsUnlockedBottle(EBottleType::Bottle3, true);

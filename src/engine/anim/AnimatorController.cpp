@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -41,11 +43,33 @@ std::string String(const Json& value, const std::string& where) {
     return value.get<std::string>();
 }
 
+// Times, speeds and animated values of a controller; far beyond any real one, and small enough that a time
+// turned into frames or samples cannot overflow an int.
+constexpr double MAX_NUMBER = 1'000'000;
+
 float Number(const Json& value, const std::string& where) {
     if (!value.is_number()) {
         throw BadData(where, "expected a number");
     }
-    return value.get<float>();
+    const double v = value.get<double>();
+    if (!(v >= -MAX_NUMBER && v <= MAX_NUMBER)) {
+        throw BadData(where,
+                      fmt::format("{} is outside -{:.0f} to {:.0f}", value.dump(), MAX_NUMBER, MAX_NUMBER));
+    }
+    return static_cast<float>(v);
+}
+
+// A whole number that fits an int; the unsigned and 64-bit numbers JSON allows are refused beyond it.
+int WholeNumber(const Json& value, const std::string& where) {
+    constexpr auto MIN = static_cast<std::int64_t>(std::numeric_limits<int>::min());
+    constexpr auto MAX = static_cast<std::int64_t>(std::numeric_limits<int>::max());
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(MAX)
+                          : value.get<std::int64_t>() >= MIN && value.get<std::int64_t>() <= MAX;
+    if (!fits) {
+        throw BadData(where, fmt::format("{} is outside {} to {}", value.dump(), MIN, MAX));
+    }
+    return static_cast<int>(value.get<std::int64_t>());
 }
 
 const Json& Array(const Json& value, const std::string& where) {
@@ -114,7 +138,7 @@ private:
             if (it->is_boolean()) {
                 param.defaultValue = it->get<bool>() ? 1 : 0;
             } else if (it->is_number_integer()) {
-                param.defaultValue = it->get<int>();
+                param.defaultValue = WholeNumber(*it, At(where, "default"));
             } else {
                 throw BadData(At(where, "default"), "expected an integer or a bool");
             }
@@ -311,7 +335,7 @@ private:
             if (!v.is_number_integer()) {
                 throw BadData(At(where, "value"), "expected an integer");
             }
-            cond.value = v.get<int>();
+            cond.value = WholeNumber(v, At(where, "value"));
         }
         return cond;
     }

@@ -127,6 +127,11 @@ bool PlayerPrefs::Open(const std::filesystem::path& path) {
     return OpenOrFallBack(State().store, path);
 }
 
+bool PlayerPrefs::OpenReadOnly(const std::filesystem::path& path) {
+    std::lock_guard lock(State().mutex);
+    return State().store.OpenReadOnly(path);
+}
+
 void PlayerPrefs::OpenInMemory() {
     std::lock_guard lock(State().mutex);
     State().store.OpenInMemory();

@@ -43,6 +43,9 @@ public:
     /// is moved aside first (see PrefsStore::Open). False when `path` cannot be used: the values are
     /// then kept in memory only.
     static bool Open(const std::filesystem::path& path);
+    /// Opens the store file at `path` for reading only (see PrefsStore::OpenReadOnly), closing the current
+    /// one. False when `path` holds no readable store: the store is then closed.
+    static bool OpenReadOnly(const std::filesystem::path& path);
     /// Replaces the store by a fresh, empty one in memory (tests).
     static void OpenInMemory();
     /// Closes the store; the next call opens DefaultPath() again.

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -116,6 +117,27 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& 
     return target;
 }
 
+// `path` as an SQLite URI ("file:/a/b%3Fc"): every byte but unreserved ones and '/' percent-encoded, so
+// no file name reads as a query or a fragment.
+std::string FileUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    return uri;
+}
+
+// True when a -wal beside `path` holds commits not yet written into the file.
+bool HasWalContent(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(WithSuffix(path, "-wal"), ec);
+    return !ec && size > 0;
+}
+
 } // namespace
 
 // --- value helpers ---------------------------------------------------------------------------------
@@ -194,6 +216,30 @@ bool PrefsStore::Open(const std::filesystem::path& requested) {
     return true;
 }
 
+bool PrefsStore::OpenReadOnly(const std::filesystem::path& requested) {
+    Close();
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(requested, ec);
+    if (ec) {
+        path = requested;
+    }
+    OpenOutcome outcome = TryOpenReadOnly(path, false);
+    // A reader of a WAL store needs its -shm, which a read-only folder cannot hold. With no commits
+    // waiting in a -wal the file alone is the whole store, and SQLite may read it as immutable.
+    if (outcome.result != EOpenResult::Ok && std::filesystem::is_regular_file(path, ec) &&
+        !HasWalContent(path)) {
+        Close();
+        outcome = TryOpenReadOnly(path, true);
+    }
+    if (outcome.result != EOpenResult::Ok) {
+        Log::Error("PlayerPrefs: cannot read the preferences store {}: {}", path.string(), outcome.reason);
+        Close();
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
 void PrefsStore::OpenInMemory() {
     Close();
     const OpenOutcome outcome = TryOpen(":memory:", true);
@@ -254,6 +300,21 @@ PrefsStore::OpenOutcome PrefsStore::TryOpen(const std::string& target, bool inMe
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         outcome = Configure(inMemory);
     }
+    if (outcome.result == EOpenResult::Ok) {
+        outcome = PrepareStatements();
+    }
+    return outcome;
+}
+
+PrefsStore::OpenOutcome PrefsStore::TryOpenReadOnly(const std::filesystem::path& path, bool immutable) {
+    const std::string target = immutable ? FileUri(path) + "?immutable=1" : path.string();
+    const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+    const int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        return Classify(rc, "open");
+    }
+    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+    OpenOutcome outcome = Validate();
     if (outcome.result == EOpenResult::Ok) {
         outcome = PrepareStatements();
     }

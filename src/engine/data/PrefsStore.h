@@ -49,6 +49,10 @@ public:
     /// as an error, and a fresh store is started at `path`. Returns false, after logging why, when no
     /// store could be opened at `path`; the store is then closed.
     bool Open(const std::filesystem::path& path);
+    /// Opens the existing store file at `path` for reading only: nothing is created, configured or moved,
+    /// so a store on a read-only file or in a read-only folder can still be listed. Set and Delete then
+    /// fail (logged). Returns false, after logging why, when `path` holds no readable store.
+    bool OpenReadOnly(const std::filesystem::path& path);
     /// Opens a fresh store that lives in memory only (tests, fallback when no file can be used).
     void OpenInMemory();
     /// Closes the store; a closed store reads nothing and stores nothing.
@@ -81,6 +85,7 @@ private:
 
     static OpenOutcome CheckHeader(const std::filesystem::path& path);
     OpenOutcome TryOpen(const std::string& target, bool inMemory);
+    OpenOutcome TryOpenReadOnly(const std::filesystem::path& path, bool immutable);
     OpenOutcome Validate();
     OpenOutcome Configure(bool inMemory);
     OpenOutcome PrepareStatements();

@@ -32,6 +32,7 @@ std::string Describe(const std::string& method, const std::vector<std::string>& 
 
 bool DesktopHostSettings::Apply(const std::string& text) {
     bool ok = true;
+    bool allApplied = true;
     std::stringstream parts(text);
     std::string part;
     while (std::getline(parts, part, ';')) {
@@ -54,8 +55,11 @@ bool DesktopHostSettings::Apply(const std::string& text) {
         } else if (key == "video" || key == "nativead") {
             char* end = nullptr;
             const float seconds = std::strtof(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0' || !std::isfinite(seconds) || seconds < 0) {
-                ok = false;
+            // Whole seconds of it are shown as a countdown, so it must stay far inside an int.
+            if (end == value.c_str() || *end != '\0' || !(seconds >= 0 && seconds <= MAX_AD_SECONDS)) {
+                Log::Warning("MINIBOX_DESKTOP_HOST: '{}' must be seconds from 0 to {:.0f}; it is ignored",
+                             part, MAX_AD_SECONDS);
+                allApplied = false;
                 continue;
             }
             (key == "video" ? videoSeconds : nativeAdSeconds) = seconds;
@@ -65,9 +69,10 @@ bool DesktopHostSettings::Apply(const std::string& text) {
         if (!ok) {
             Log::Warning("MINIBOX_DESKTOP_HOST: '{}' is not a known key=value setting; it is ignored", part);
             ok = true;
+            allApplied = false;
         }
     }
-    return ok;
+    return allApplied;
 }
 
 DesktopHostSettings DesktopHostSettings::FromEnvironment() {

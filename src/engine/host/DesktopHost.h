@@ -13,6 +13,9 @@ namespace engine {
 
 /// What the desktop host answers. "-1" switches an entry off.
 struct DesktopHostSettings {
+    /// The longest a simulated video or ad card may last, in seconds.
+    static constexpr float MAX_AD_SECONDS = 3600.0f;
+
     /// The support mailbox name (the part before the at sign).
     std::string email = "minibox.support";
     std::string moreGame = "1";

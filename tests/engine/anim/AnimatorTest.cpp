@@ -288,7 +288,18 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"parameters": [{"name": "Level", "type": "int"}], "states": [{"name": "A"}],
                           "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "Level"
                           , "mode": "if"}]}]})",
-                      "does not apply to parameter \"Level\""}),
+                      "does not apply to parameter \"Level\""},
+        BadController{"HugeDuration",
+                      R"({"states": [{"name": "A", "clip": {"duration": 1e300, "tracks": []}}]})",
+                      "states[0].clip.duration: 1e+300 is outside -1000000 to 1000000"},
+        BadController{"HugeKeyTime",
+                      R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "localScale",
+                          "keys": [[0, [1, 1, 1]], [1e12, [2, 2, 2]]]}]}}]})",
+                      "keys[1][0]: 1000000000000.0 is outside"},
+        BadController{"DefaultBeyondAnInt",
+                      R"({"parameters": [{"name": "Level", "type": "int", "default": 4294967296}],
+                          "states": [{"name": "A"}]})",
+                      "default: 4294967296 is outside -2147483648 to 2147483647"}),
     [](const ::testing::TestParamInfo<BadController>& p) { return p.param.name; });
 
 } // namespace

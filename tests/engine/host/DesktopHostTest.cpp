@@ -91,6 +91,11 @@ TEST_F(DesktopHostTest, SettingsTextOverridesKnownKeysAndWarnsOnOthers) {
     EXPECT_EQ(s.policy, "-1");
     EXPECT_FLOAT_EQ(s.videoSeconds, 1.5f);
     EXPECT_EQ(CountLogsContaining("MINIBOX_DESKTOP_HOST"), 2);
+    // A length beyond an hour (its countdown is shown in whole seconds) is refused and the last one stays.
+    EXPECT_FALSE(s.Apply("video=1e30;nativead=-1;video=inf"));
+    EXPECT_FLOAT_EQ(s.videoSeconds, 1.5f);
+    EXPECT_FLOAT_EQ(s.nativeAdSeconds, 2.0f);
+    EXPECT_EQ(CountLogsContaining("must be seconds from 0 to 3600"), 3);
 }
 
 } // namespace
