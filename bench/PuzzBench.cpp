@@ -3,7 +3,8 @@
 //   Puzz_GameFrame/0         one frame of a classic game with an empty board and a full tray, idle
 //   Puzz_GameFrame/1         the same with 48 of 64 cells filled and a shape dragged across the board, the
 //                            placement preview worked out again on every move (the heaviest steady play)
-//   Puzz_SaveGame            the saved game written: board and tray into the XML template, into the store
+//   Puzz_SaveGame            the saved game written after a move: board and tray into the XML template,
+//                            into a store file in a temp folder, durable when it returns (target 0.5 ms)
 // Target: a game frame well inside a 60 Hz frame on a cheap phone (at most 1 ms here).
 #include "BenchEngine.h"
 
@@ -25,7 +26,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -120,9 +125,17 @@ void BM_Puzz_SaveGame(benchmark::State& state) {
         state.SkipWithError("no game started");
         return;
     }
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("minibox-puzz-bench-{}", getpid());
+    std::filesystem::remove_all(file);
+    if (!engine::PlayerPrefs::Open(file / "prefs.sqlite3")) {
+        state.SkipWithError("no store file");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(progress->SaveGame());
     }
+    engine::PlayerPrefs::OpenInMemory();
+    std::filesystem::remove_all(file);
 }
 
 } // namespace

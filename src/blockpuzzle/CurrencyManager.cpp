@@ -27,10 +27,17 @@ void CurrencyManager::Awake() {
     coinBalance = engine::PlayerPrefs::GetInt(BALANCE_KEY, InitialCoinBalance);
 }
 
-void CurrencyManager::AddCoinBalance(int coinBalanceToIncrease) {
-    coinBalance += coinBalanceToIncrease;
-    engine::PlayerPrefs::SetInt(BALANCE_KEY, coinBalance);
+bool CurrencyManager::AddCoinBalance(int coinBalanceToIncrease,
+                                     const std::vector<engine::PrefsChange>& alongWith) {
+    const int balance = coinBalance + coinBalanceToIncrease;
+    std::vector<engine::PrefsChange> changes = alongWith;
+    changes.push_back({BALANCE_KEY, engine::PrefsValue(balance)});
+    if (!engine::PlayerPrefs::Apply(changes)) {
+        return false;
+    }
+    coinBalance = balance;
     CoinBalanceUpdated().Invoke(coinBalance);
+    return true;
 }
 
 bool CurrencyManager::deductBalance(int coinBalanceToDeduct) {

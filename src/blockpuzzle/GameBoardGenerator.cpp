@@ -6,11 +6,14 @@
 #include "blockpuzzle/NumberText.h"
 #include "blockpuzzle/SavedGameXml.h"
 #include "blockpuzzle/ScoreManager.h"
+#include "blockpuzzle/Timer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
+
+#include <algorithm>
 
 namespace blockpuzzle {
 
@@ -89,10 +92,8 @@ void GameBoardGenerator::GenerateBoard() {
         }
         y -= blockHeight + blockSpace;
     }
+    // The saved game stays until this game ends, so a kill right after the resume loses nothing.
     SetupPreviousSessionBoard();
-    if (auto* progress = gameObject().GetComponent<GameProgressManager>()) {
-        progress->ClearProgress();
-    }
 }
 
 engine::GameObject* GameBoardGenerator::GenerateNewBlock(int rowIndex, int columnIndex) {
@@ -132,6 +133,11 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
         score->AddScore(saved.score, false);
     }
     play->MoveCount = saved.movesCount;
+    if (Timer* timer = play->timeSlider.Get();
+        timer != nullptr && IsTimedMode(GameController::gameMode) && saved.remainingTime > 0) {
+        timer->SetTime(std::min(saved.remainingTime, timer->MaxTimeCounter));
+        timer->SetTimeSlider(timer->timeRemaining);
+    }
 }
 
 } // namespace blockpuzzle

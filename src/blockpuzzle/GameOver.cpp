@@ -1,7 +1,6 @@
 #include "blockpuzzle/GameOver.h"
 
 #include "blockpuzzle/AudioManager.h"
-#include "blockpuzzle/CurrencyManager.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/InputManager.h"
 #include "blockpuzzle/ScoreManager.h"
@@ -17,19 +16,14 @@ void GameOver::OnEnable() {
     channel::ADManager::Instance().ShowYS();
 }
 
-void GameOver::SetLevelScore(int score, int coinReward) {
+void GameOver::SetLevelScore(int score) {
     const std::string key = ScoreManager::BestScoreKey(GameController::gameMode);
-    const int best = engine::PlayerPrefs::GetInt(key, score);
-    if (best <= score) {
-        engine::PlayerPrefs::SetInt(key, score);
-    }
     if (engine::Text* text = txtScore.Get()) {
         text->SetText(std::to_string(score));
     }
     if (engine::Text* text = txtBestScore.Get()) {
         text->SetText(std::to_string(engine::PlayerPrefs::GetInt(key, 0)));
     }
-    CurrencyManager::Instance()->AddCoinBalance(coinReward);
 }
 
 void GameOver::OnHomeButtonPressed() {

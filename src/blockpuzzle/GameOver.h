@@ -16,8 +16,8 @@ public:
 
     /// Asks the host for its native advertisement each time the window shows.
     void OnEnable() override;
-    /// Shows the score, stores it as the mode's best when it is at least the best, and adds the coins.
-    void SetLevelScore(int score, int coinReward);
+    /// Shows the score and the mode's best (the game's end has stored both, with the coins).
+    void SetLevelScore(int score);
     void OnHomeButtonPressed();
     void OnReplayButtonPressed();
     void Rate() {}

@@ -2,10 +2,12 @@
 
 #include "blockpuzzle/AudioManager.h"
 #include "blockpuzzle/BlockShapeSpawner.h"
+#include "blockpuzzle/CurrencyManager.h"
 #include "blockpuzzle/GameBoardGenerator.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/GameOver.h"
 #include "blockpuzzle/GamePlayUI.h"
+#include "blockpuzzle/GameProgressManager.h"
 #include "blockpuzzle/InGameHelp.h"
 #include "blockpuzzle/NumberText.h"
 #include "blockpuzzle/ScoreManager.h"
@@ -25,11 +27,10 @@
 
 namespace blockpuzzle {
 
-using BlockList = std::vector<engine::Ref<Block>>;
-
 namespace {
 constexpr float TRAY_SCALE = 0.6f;
 constexpr float RETURN_SECONDS = 0.5f;
+constexpr int GAME_OVER_COINS = 10;
 
 bool Contains(const BlockList& list, const Block* block) {
     return std::any_of(list.begin(), list.end(), [block](const auto& b) { return b.Get() == block; });
@@ -284,7 +285,10 @@ void GamePlay::CheckBoardStatus(const BlockList& placed) {
         }
     }
     if (IsBombMode(GameController::gameMode)) {
+        // The move is complete once its bombs have counted down; it is saved then.
         Invoke("UpdateBlockCount", 0.5f, [this] { UpdateBlockCount(); });
+    } else {
+        SaveMove();
     }
 }
 
@@ -292,6 +296,11 @@ engine::Coroutine GamePlay::BreakAllCompletedLines(std::vector<BlockList> breaki
                                                    std::vector<BlockList> breakingColumns,
                                                    int placingShapeBlockCount) {
     const int k = static_cast<int>(breakingRows.size() + breakingColumns.size());
+    for (const auto* lines : {&breakingRows, &breakingColumns}) {
+        for (const BlockList& line : *lines) {
+            clearing_.insert(clearing_.end(), line.begin(), line.end());
+        }
+    }
     if (k >= 1) {
         const std::string* sounds[] = {&lineClear1, &lineClear2, &lineClear3, &lineClear4};
         PlaySound(*sounds[std::min(k, 4) - 1]);
@@ -313,15 +322,27 @@ engine::Coroutine GamePlay::BreakAllCompletedLines(std::vector<BlockList> breaki
     if (auto* spawner = BlockShapeSpawner::Current()) {
         spawner->FillShapeContainer();
     }
+    if (!IsBombMode(GameController::gameMode)) {
+        SaveMove(); // now with the new tray
+    }
 }
 
 engine::Coroutine GamePlay::BreakThisLine(BlockList line) {
     for (const auto& ref : line) {
         if (Block* block = ref.Get()) {
             block->ClearBlock(currentID);
+            if (auto it = std::find_if(clearing_.begin(), clearing_.end(),
+                                       [block](const auto& c) { return c.Get() == block; });
+                it != clearing_.end()) {
+                clearing_.erase(it);
+            }
         }
         co_await engine::WaitSeconds(0.02);
     }
+}
+
+bool GamePlay::IsClearing(const Block* block) const {
+    return Contains(clearing_, block);
 }
 
 BlockList GamePlay::GetEntireRow(int row) const {
@@ -390,6 +411,7 @@ void GamePlay::UpdateBlockCount() {
     if (ScoreRules::ShouldPlaceBomb(MoveCount)) {
         PlaceAtRandomPlace();
     }
+    SaveMove();
 }
 
 bool GamePlay::CheckRowForBombPlace(int row) const {
@@ -441,6 +463,7 @@ void GamePlay::StartGameOverPath(GameOverReason reason) {
     }
     gameOverStarted_ = true;
     CancelDrag();
+    RecordGameEnd();
     GamePlayUI* ui = gameObject().GetComponent<GamePlayUI>();
     if (ui != nullptr && (reason == GameOverReason::TIME_OVER || MaxAllowedRescuePerGame < 0 ||
                           TotalRescueDone < MaxAllowedRescuePerGame)) {
@@ -462,9 +485,26 @@ void GamePlay::OnTimeOver() {
     StartGameOverPath(GameOverReason::TIME_OVER);
 }
 
+void GamePlay::RecordGameEnd() {
+    if (gameEndRecorded_) {
+        return;
+    }
+    gameEndRecorded_ = true;
+    const ScoreManager* scoreManager = ScoreManager::Current();
+    const int score = scoreManager != nullptr ? scoreManager->Score : 0;
+    const std::string bestKey = ScoreManager::BestScoreKey(GameController::gameMode);
+    std::vector<engine::PrefsChange> changes;
+    if (!engine::PlayerPrefs::HasKey(bestKey) || engine::PlayerPrefs::GetInt(bestKey, 0) <= score) {
+        changes.push_back({bestKey, engine::PrefsValue(score)});
+    }
+    changes.push_back({GameProgressManager::ProgressKey(GameController::gameMode), std::nullopt});
+    CurrencyManager::Instance()->AddCoinBalance(GAME_OVER_COINS, changes);
+}
+
 void GamePlay::OnGameOver() {
     gameOverStarted_ = true;
     CancelDrag();
+    RecordGameEnd();
     StackManager* stack = StackManager::Current();
     engine::GameObject* window = stack != nullptr ? stack->SpawnUIScreen("GameOver", true) : nullptr;
     if (window == nullptr) {
@@ -472,7 +512,7 @@ void GamePlay::OnGameOver() {
     }
     if (auto* over = window->GetComponent<GameOver>()) {
         const ScoreManager* score = ScoreManager::Current();
-        over->SetLevelScore(score != nullptr ? score->Score : 0, 10);
+        over->SetLevelScore(score != nullptr ? score->Score : 0);
     }
 }
 
@@ -493,10 +533,7 @@ void GamePlay::OnRescueDiscarded() {
 
 void GamePlay::CloseRescuePopup() {
     if (StackManager* stack = StackManager::Current()) {
-        if (engine::GameObject* top = stack->PeekWindow()) {
-            stack->RemoveWindow(*top);
-            stack->PopWindow();
-        }
+        stack->CloseTopWindow();
     }
 }
 
@@ -568,6 +605,12 @@ void GamePlay::OnHelpPopupClosed() {
 
 // ---- saving helpers ----
 
+void GamePlay::SaveMove() {
+    if (auto* progress = gameObject().GetComponent<GameProgressManager>()) {
+        progress->SaveIfInProgress();
+    }
+}
+
 std::vector<std::string> GamePlay::RowTexts() const {
     std::vector<std::string> rows;
     const int columns = TotalColumns();
@@ -576,7 +619,8 @@ std::vector<std::string> GamePlay::RowTexts() const {
         for (int c = 0; c < columns; ++c) {
             const std::size_t index = static_cast<std::size_t>(r * columns + c);
             const Block* block = index < blockGrid.size() ? blockGrid[index].Get() : nullptr;
-            row += (c > 0 ? "," : "") + std::to_string(block != nullptr ? block->blockID : -1);
+            const int id = block != nullptr && !IsClearing(block) ? block->blockID : -1;
+            row += (c > 0 ? "," : "") + std::to_string(id);
         }
         rows.push_back(std::move(row));
     }
@@ -586,7 +630,7 @@ std::vector<std::string> GamePlay::RowTexts() const {
 std::vector<PlacedBomb> GamePlay::BombList() const {
     std::vector<PlacedBomb> bombs;
     for (const auto& ref : blockGrid) {
-        if (const Block* block = ref.Get(); block != nullptr && block->isBomb) {
+        if (const Block* block = ref.Get(); block != nullptr && block->isBomb && !IsClearing(block)) {
             bombs.emplace_back(block->rowID, block->columnID, block->bombCounter);
         }
     }

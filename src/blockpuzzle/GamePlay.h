@@ -30,6 +30,8 @@ namespace blockpuzzle {
 class ShapeInfo;
 class Timer;
 
+using BlockList = std::vector<engine::Ref<Block>>;
+
 class GamePlay : public Singleton<GamePlay>,
                  public engine::IPointerDownHandler,
                  public engine::IBeginDragHandler,
@@ -99,6 +101,9 @@ public:
     /// The countdown reached 0: the alert, then the game-over window (no rescue limit applies).
     void OnTimeOver();
     void OnGameOver();
+    /// The game has ended: stores the best score and the 10 coins, and deletes the saved game, in one
+    /// transaction; once per game (later calls do nothing).
+    void RecordGameEnd();
     bool isFreeRescueAvailable() const;
     void OnRescueDone(bool isFreeRescue);
     void OnRescueDiscarded();
@@ -118,8 +123,12 @@ public:
     Block* FindBlock(int row, int column) const;
     int TotalRows() const;
     int TotalColumns() const;
-    /// Each row's cells' blockIDs joined with ",", top row first.
+    /// Saves the game after a completed move (see GameProgressManager).
+    void SaveMove();
+    /// Each row's cells' blockIDs joined with ",", top row first; cells of lines being cleared read as
+    /// empty.
     std::vector<std::string> RowTexts() const;
+    /// The bombs on the board, leaving out those on lines being cleared.
     std::vector<PlacedBomb> BombList() const;
 
 private:
@@ -129,7 +138,11 @@ private:
     void SetImageToPlacingBlocks();
     glm::vec3 PointerWorld(glm::vec2 screen) const;
     void PlaySound(const std::string& clip) const;
+    bool IsClearing(const Block* block) const;
     bool gameOverStarted_ = false;
+    bool gameEndRecorded_ = false;
+    /// Cells whose line is being cleared, cell by cell; the game's record treats them as empty.
+    BlockList clearing_;
 };
 
 } // namespace blockpuzzle

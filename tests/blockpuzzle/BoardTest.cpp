@@ -98,8 +98,8 @@ TEST_F(BoardTest, ARestoredRowFillsNonNegativeItemsAndSkipsTheRest) {
     EXPECT_EQ(Cell(0, 0)->PictureName(),
               std::to_string(Spawner()->ActiveShapeBlockModule.Find(3)->shapeBlock.colour));
     EXPECT_EQ(Play()->TotalRows(), 2);
-    // The saved game is gone once the board is built.
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("GameProgressCLASSIC"));
+    // The saved game stays until the game ends: a kill right after the resume loses nothing.
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("GameProgressCLASSIC"));
 }
 
 TEST_F(BoardTest, ATenByTenSavedGameGivesATenByTenBoardWithShortRowsLeftEmpty) {

@@ -180,7 +180,7 @@ TEST_F(ProgressTest, AGameInProgressIsSavedWhenPausedAndResumesThroughTheSamemod
     EXPECT_EQ(Score(), 320);
     EXPECT_EQ(Play()->MoveCount, 12);
     EXPECT_EQ(TrayShape(0)->ShapeID, 4);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("GameProgressBLAST"));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("GameProgressBLAST")) << "kept until the game ends";
 }
 
 TEST_F(ProgressTest, AFinishedGameIsNeverSaved) {

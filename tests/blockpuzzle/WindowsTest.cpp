@@ -169,4 +169,44 @@ TEST_F(HelpTest, AFirstBlastGameShowsTheModeHelpThenTheBasicHelpUntilAShapeIsTou
     EXPECT_FALSE(Play()->isHelpOnScreen);
 }
 
+// However a first-time help window is closed (the back key, its button, a touch on a shape), the back
+// key then opens the pause window, and a basic help closed by the back key is remembered.
+TEST_F(HelpTest, AfterTheHelpWindowsCloseTheBackKeyPausesTheGame) {
+    struct Case {
+        GameMode mode;
+        std::vector<std::string> helps; ///< the windows shown, in order
+        bool byBackKey;                 ///< else each by its button (the basic help by a touch)
+    };
+    const Case cases[] = {{GameMode::CLASSIC, {"Help-Classic"}, true},
+                          {GameMode::TIMED, {"Help-TimeMode", "Help-Classic"}, true},
+                          {GameMode::TIMED, {"Help-TimeMode", "Help-Classic"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(blockpuzzle::GameModeName(c.mode) + (c.byBackKey ? " back key" : " buttons"));
+        TearDown();
+        SetUp();
+        StartMode(c.mode);
+        for (const std::string& help : c.helps) {
+            ASSERT_THAT(Stack(), ElementsAre("GamePlay", help));
+            if (c.byBackKey) {
+                PressBack();
+            } else if (help == "Help-Classic") {
+                Drag(0, 0, 0, false);
+                engine::Input::InjectPointerUp({0, 0});
+            } else {
+                ClickIn(help, "btn-close");
+            }
+            StepSeconds(0.5);
+        }
+        ASSERT_THAT(Stack(), ElementsAre("GamePlay"));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("isBasicHelpShown"), 1);
+        PressBack();
+        EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Paused"));
+        StepSeconds(0.5);
+        PressBack();
+        StepSeconds(0.5);
+        PressBack();
+        EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Paused")) << "a second time";
+    }
+}
+
 } // namespace

@@ -115,6 +115,11 @@ void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
 }
 
+bool PlayerPrefs::Apply(const std::vector<PrefsChange>& changes) {
+    std::lock_guard lock(State().mutex);
+    return Store().Apply(changes);
+}
+
 void PlayerPrefs::Save() {}
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::List() {

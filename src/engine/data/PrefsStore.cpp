@@ -470,6 +470,29 @@ bool PrefsStore::DeleteAll() {
     return true;
 }
 
+bool PrefsStore::Apply(const std::vector<PrefsChange>& changes) {
+    if (!IsOpen()) {
+        return false;
+    }
+    if (const int rc = RunSql(db_, "BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+        Log::Error("PlayerPrefs: cannot start a transaction: {}", sqlite3_errmsg(db_));
+        return false;
+    }
+    for (const PrefsChange& change : changes) {
+        const bool done = change.value ? Set(change.key, *change.value) : Delete(change.key);
+        if (!done) {
+            RunSql(db_, "ROLLBACK");
+            return false;
+        }
+    }
+    if (const int rc = RunSql(db_, "COMMIT"); rc != SQLITE_OK) {
+        Log::Error("PlayerPrefs: cannot commit a transaction: {}", sqlite3_errmsg(db_));
+        RunSql(db_, "ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
 std::vector<PrefsEntry> PrefsStore::List() {
     std::vector<PrefsEntry> entries;
     if (!IsOpen()) {

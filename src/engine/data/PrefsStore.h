@@ -30,6 +30,12 @@ using PrefsValue = std::variant<int, float, std::string>;
 /// Returns the value as text: ints in decimal, floats in the shortest form that reads back exactly.
 std::string PrefsValueText(const PrefsValue& value);
 
+/// One change of a batch: store `value` under `key`, or remove `key` when there is no value.
+struct PrefsChange {
+    std::string key;
+    std::optional<PrefsValue> value;
+};
+
 /// One key of the store as `List` reports it.
 struct PrefsEntry {
     std::string key;
@@ -68,6 +74,9 @@ public:
     bool Delete(std::string_view key);
     /// Removes every key; false, after logging why, when the store refused.
     bool DeleteAll();
+    /// Makes every change in one transaction: all of them are durable when it returns true, none of
+    /// them is made when it returns false (logged).
+    bool Apply(const std::vector<PrefsChange>& changes);
     /// Every readable key in byte order of the key.
     std::vector<PrefsEntry> List();
 

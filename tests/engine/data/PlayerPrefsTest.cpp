@@ -263,6 +263,37 @@ TEST_F(PlayerPrefsFileTest, DeleteKeyAndDeleteAllRemoveForGood) {
     EXPECT_FALSE(PlayerPrefs::HasKey("GameProgress1"));
 }
 
+// A batch is one transaction: a change the store refuses (here a trigger rejects one key) leaves every
+// other change of the batch unmade; a batch that goes through is durable as a whole.
+TEST_F(PlayerPrefsFileTest, ApplyMakesABatchOfChangesAllOrNothing) {
+    PlayerPrefs::SetString("GameProgressClassic", "<saved/>");
+    PlayerPrefs::SetInt("coinBalance", 40);
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(storePath.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    const std::vector<PrefsChange> refused = {
+        {"coinBalance", PrefsValue(50)}, {"GameProgressClassic", std::nullopt}, {"refused", PrefsValue(1)}};
+    EXPECT_FALSE(PlayerPrefs::Apply(refused));
+    EXPECT_EQ(PlayerPrefs::GetInt("coinBalance"), 40);
+    EXPECT_EQ(PlayerPrefs::GetString("GameProgressClassic"), "<saved/>");
+    EXPECT_THAT(Errors(), ::testing::Contains(HasSubstr("refused")));
+
+    EXPECT_TRUE(PlayerPrefs::Apply({{"coinBalance", PrefsValue(50)},
+                                    {"BestScore_Classic", PrefsValue(3010)},
+                                    {"GameProgressClassic", std::nullopt}}));
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coinBalance"), 50);
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScore_Classic"), 3010);
+    EXPECT_FALSE(PlayerPrefs::HasKey("GameProgressClassic"));
+}
+
 // --- durability across SIGKILL -----------------------------------------------------------------------
 
 int DurableValue(int i) {
