@@ -1,5 +1,6 @@
 #include "blockpuzzle/CurrencyManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/PlayerPrefs.h"
 
 namespace blockpuzzle {
@@ -25,6 +26,12 @@ void CurrencyManager::ClearEvents() {
 void CurrencyManager::Awake() {
     Singleton::Awake();
     coinBalance = engine::PlayerPrefs::GetInt(BALANCE_KEY, InitialCoinBalance);
+    if (coinBalance < 0) {
+        // Only a damaged store holds this: every change refuses to go below 0.
+        engine::Log::Warning("[CurrencyManager] stored coin balance " + std::to_string(coinBalance) +
+                             " is negative; reading it as 0");
+        coinBalance = 0;
+    }
 }
 
 bool CurrencyManager::AddCoinBalance(int coinBalanceToIncrease,

@@ -130,7 +130,7 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
         }
     }
     if (auto* score = ScoreManager::Current()) {
-        score->AddScore(saved.score, false);
+        score->RestoreScore(saved.score);
     }
     play->MoveCount = saved.movesCount;
     if (Timer* timer = play->timeSlider.Get();

@@ -3,6 +3,7 @@
 #include "blockpuzzle/AudioManager.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/InputManager.h"
+#include "blockpuzzle/NumberText.h"
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/StackManager.h"
 
@@ -19,10 +20,10 @@ void GameOver::OnEnable() {
 void GameOver::SetLevelScore(int score) {
     const std::string key = ScoreManager::BestScoreKey(GameController::gameMode);
     if (engine::Text* text = txtScore.Get()) {
-        text->SetText(std::to_string(score));
+        text->SetText(NumberText::Grouped(score));
     }
     if (engine::Text* text = txtBestScore.Get()) {
-        text->SetText(std::to_string(engine::PlayerPrefs::GetInt(key, 0)));
+        text->SetText(NumberText::Grouped(engine::PlayerPrefs::GetInt(key, 0)));
     }
 }
 

@@ -17,10 +17,11 @@ std::string ScoreManager::BestScoreKey(GameMode mode) {
 
 void ScoreManager::Start() {
     if (engine::Text* text = txtScore.Get()) {
-        text->SetText(std::to_string(Score));
+        text->SetText(NumberText::Grouped(Score));
     }
     if (engine::Text* text = highScore.Get()) {
-        text->SetText(std::to_string(engine::PlayerPrefs::GetInt(BestScoreKey(GameController::gameMode), 0)));
+        text->SetText(
+            NumberText::Grouped(engine::PlayerPrefs::GetInt(BestScoreKey(GameController::gameMode), 0)));
     }
 }
 
@@ -40,6 +41,13 @@ void ScoreManager::AddScore(int scoreToAdd, bool doAnimate) {
             text->SetText("+" + std::to_string(scoreToAdd));
         }
         floating->SetActive(true);
+    }
+}
+
+void ScoreManager::RestoreScore(int score) {
+    Score = score;
+    if (engine::Text* text = txtScore.Get()) {
+        text->SetText(NumberText::Grouped(Score));
     }
 }
 

@@ -32,6 +32,8 @@ public:
     void Start() override;
     /// Adds points and counts the display up to them; with doAnimate the "+n" text floats at the pointer.
     void AddScore(int scoreToAdd, bool doAnimate);
+    /// A resumed game's score, shown at once: the player has seen it already, so it does not count up.
+    void RestoreScore(int score);
     /// Counts the display from lastScore to currentScore over COUNT_STEPS frames, then hides "+n" 1.0 s
     /// later.
     engine::Coroutine SetScore(int lastScore, int currentScore);
