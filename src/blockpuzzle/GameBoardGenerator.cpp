@@ -133,6 +133,9 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
         score->RestoreScore(saved.score);
     }
     play->MoveCount = saved.movesCount;
+    // A resumed game keeps the rescues it has used.
+    play->TotalRescueDone = saved.totalRescueDone;
+    play->TotalFreeRescueDone = saved.totalFreeRescueDone;
     if (Timer* timer = play->timeSlider.Get();
         timer != nullptr && IsTimedMode(GameController::gameMode) && saved.remainingTime > 0) {
         timer->SetTime(std::min(saved.remainingTime, timer->MaxTimeCounter));

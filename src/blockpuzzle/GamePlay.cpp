@@ -10,10 +10,12 @@
 #include "blockpuzzle/GameProgressManager.h"
 #include "blockpuzzle/InGameHelp.h"
 #include "blockpuzzle/NumberText.h"
+#include "blockpuzzle/RescueScreen.h"
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/ScoreRules.h"
 #include "blockpuzzle/ShapeInfo.h"
 #include "blockpuzzle/StackManager.h"
+#include "blockpuzzle/Timer.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr float TRAY_SCALE = 0.6f;
 constexpr float RETURN_SECONDS = 0.5f;
 constexpr int GAME_OVER_COINS = 10;
+/// The time a rescue gives back when the time ran out.
+constexpr int RESCUE_SECONDS = 30;
 
 bool Contains(const BlockList& list, const Block* block) {
     return std::any_of(list.begin(), list.end(), [block](const auto& b) { return b.Get() == block; });
@@ -463,10 +467,13 @@ void GamePlay::StartGameOverPath(GameOverReason reason) {
     }
     gameOverStarted_ = true;
     CancelDrag();
-    RecordGameEnd();
+    // A game that may still be rescued has not ended: its saved game stays, so a kill during the offer
+    // brings the offer back. Any other end is stored now, before the alert.
+    if (!WillOfferRescue(reason)) {
+        RecordGameEnd();
+    }
     GamePlayUI* ui = gameObject().GetComponent<GamePlayUI>();
-    if (ui != nullptr && (reason == GameOverReason::TIME_OVER || MaxAllowedRescuePerGame < 0 ||
-                          TotalRescueDone < MaxAllowedRescuePerGame)) {
+    if (ui != nullptr && (reason == GameOverReason::TIME_OVER || IsRescueAvailable())) {
         ui->ShowRescue(reason);
     } else {
         OnGameOver();
@@ -514,6 +521,25 @@ void GamePlay::OnGameOver() {
         const ScoreManager* score = ScoreManager::Current();
         over->SetLevelScore(score != nullptr ? score->Score : 0);
     }
+}
+
+bool GamePlay::IsRescueAvailable() const {
+    return MaxAllowedRescuePerGame < 0 || TotalRescueDone < MaxAllowedRescuePerGame;
+}
+
+bool GamePlay::WillOfferRescue(GameOverReason reason) const {
+    return reason != GameOverReason::BOMB_COUNTER_ZERO && IsRescueAvailable();
+}
+
+void GamePlay::OpenRescueOffer(GameOverReason reason) {
+    StackManager* stack = StackManager::Current();
+    engine::GameObject* window = stack != nullptr ? stack->SpawnUIScreen("Rescue", true) : nullptr;
+    RescueScreen* rescue = window != nullptr ? window->GetComponent<RescueScreen>() : nullptr;
+    if (rescue == nullptr) {
+        OnGameOver();
+        return;
+    }
+    rescue->SetReason(reason);
 }
 
 bool GamePlay::isFreeRescueAvailable() const {
@@ -574,7 +600,15 @@ void GamePlay::ExecuteRescue() {
                 block->DecreaseCounter();
             }
         }
+    } else if (reason == GameOverReason::TIME_OVER) {
+        if (Timer* timer = timeSlider.Get()) {
+            timer->AddSeconds(RESCUE_SECONDS);
+            timer->SetTimeSlider(timer->timeRemaining);
+            timer->ResumeTimer();
+        }
     }
+    // Cells being cleared are recorded as empty, so the rescued board is what a kill now resumes.
+    SaveMove();
 }
 
 // ---- help ----

@@ -104,6 +104,13 @@ public:
     /// The game has ended: stores the best score and the 10 coins, and deletes the saved game, in one
     /// transaction; once per game (later calls do nothing).
     void RecordGameEnd();
+    /// True while the game has a rescue left (TotalRescueDone below MaxAllowedRescuePerGame, or no limit).
+    bool IsRescueAvailable() const;
+    /// True when a game ending for that reason is offered a rescue (out of moves or out of time, with
+    /// a rescue left); such a game ends only when the offer is turned down.
+    bool WillOfferRescue(GameOverReason reason) const;
+    /// Opens the "Rescue" window for that reason (the game over at once when it cannot open).
+    void OpenRescueOffer(GameOverReason reason);
     bool isFreeRescueAvailable() const;
     void OnRescueDone(bool isFreeRescue);
     void OnRescueDiscarded();

@@ -151,8 +151,8 @@ void MakeOverlays(Transform& c, ScoreManager& score, GamePlayUI& ui) {
                                                  .radius = 48});
     alert->raycastTarget = false;
     PuzzLook::AddBevel(*alert, 0.08f, 0.25f, 0.25f);
-    MakeLabel(alert->transform(), "Text", {0, 0}, {800, 120}, PuzzStrings::Tr("game.alert"), 54,
-              PuzzLook::Ink());
+    ui.alertText = MakeLabel(alert->transform(), "Text", {0, 0}, {800, 120}, PuzzStrings::Tr("game.alert"),
+                             54, PuzzLook::Ink());
     alert->gameObject().SetActive(false);
     ui.alertWindow = &alert->gameObject();
 }

@@ -17,6 +17,7 @@
 #include "blockpuzzle/PuzzStrings.h"
 #include "blockpuzzle/PuzzWindowKit.h"
 #include "blockpuzzle/QuitconfirmGame.h"
+#include "blockpuzzle/RescueScreen.h"
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/SelectMode.h"
 #include "blockpuzzle/ShopWindows.h"
@@ -334,6 +335,39 @@ GameObject* MakeGameOver(Transform* parent) {
     return w.root;
 }
 
+/// The rescue offer: what ended the game and what the video gives, the seconds the offer stays in a ring
+/// that empties, the video button and the way out.
+GameObject* MakeRescue(Transform* parent) {
+    Window w = MakePopup(parent, "Rescue", Tr("rescue.title"), {800, 980});
+    Transform& p = w.panel->transform();
+    auto* rescue = w.root->AddComponent<RescueScreen>();
+    MakeDecor(p, "RingWell", {0, 200}, {230, 230}, PuzzLook::Well(), engine::ESpriteShape::Circle);
+    Image* ring = MakeDecor(p, "Ring", {0, 200}, {230, 230}, kit::Green(), engine::ESpriteShape::Ring, 18);
+    ring->fillMethod = engine::EImageFill::Radial360;
+    rescue->countdownRing = ring;
+    rescue->txtCountdown = MakeLabel(p, "txtCountdown", {0, 200}, {200, 130}, "8", 96, PuzzLook::Ink());
+    Text* reason = UIBuilder::MakeText(p, "txtReason",
+                                       {.anchor = {0.5f, 0.5f},
+                                        .position = {0, -5},
+                                        .size = {660, 130},
+                                        .text = Tr("rescue.moves"),
+                                        .fontSize = kit::BODY_SIZE,
+                                        .colour = PuzzLook::Ink()});
+    reason->wrap = true;
+    rescue->txtReason = reason;
+    Text* waiting = MakeLabel(p, "txtWaiting", {0, -105}, {660, 56}, Tr("rescue.waiting"), kit::CAPTION_SIZE,
+                              PuzzLook::SoftInk());
+    waiting->gameObject().SetActive(false);
+    rescue->txtWaiting = waiting;
+    OnClick(
+        MakeWindowButton(p, "btn-rescue", {0, -220}, kit::PRIMARY_BUTTON, Tr("rescue.watch"), kit::Green()),
+        rescue, &RescueScreen::OnRescueButtonPressed);
+    OnClick(
+        MakeWindowButton(p, "btn-norescue", {0, -380}, kit::SECONDARY_BUTTON, Tr("rescue.no"), kit::Grey()),
+        rescue, &RescueScreen::OnNoRescueButtonPressed);
+    return w.root;
+}
+
 GameObject* MakeQuitConfirm(Transform* parent) {
     Window w = MakePopup(parent, "Quit-Confirm-Game", Tr("quit.title"), {760, 640});
     Transform& p = w.panel->transform();
@@ -465,6 +499,7 @@ void PuzzWindows::Register() {
     RegisterWindow("Paused", MakePaused);
     RegisterWindow("GameOver", MakeGameOver);
     RegisterWindow("Quit-Confirm-Game", MakeQuitConfirm);
+    RegisterWindow("Rescue", MakeRescue);
     RegisterWindow("Settings", MakeSettings);
     ShopWindows::Register();
     RegisterWindow("Help-Classic", MakeHelpClassic);

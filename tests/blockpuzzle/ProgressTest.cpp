@@ -102,7 +102,7 @@ TEST_F(ProgressTest, TheCountdownsLastTickStartsTheTimeOverPathOnce) {
     EXPECT_NEAR(timer->timeRemaining, -0.05f, 1e-4f);
     EXPECT_FALSE(timer->IsTicking());
     StepSeconds(2.2);
-    EXPECT_THAT(Stack(), testing::ElementsAre("GamePlay", "GameOver"));
+    EXPECT_THAT(Stack(), testing::ElementsAre("GamePlay", "Rescue"));
     EXPECT_EQ(Find("GamePlay")->GetComponent<blockpuzzle::GamePlayUI>()->currentGameOverReson,
               blockpuzzle::GameOverReason::TIME_OVER);
     timer->AddSeconds(100);

@@ -120,6 +120,9 @@ TEST_F(SavedGameTest, AnEndedGameLeavesNoSavedGameOnAnyWayBack) {
         ASSERT_TRUE(Saved(GameMode::BLAST));
         Play()->OnUnableToPlaceShape();
         StepSeconds(2.5);
+        ASSERT_THAT(Stack(), testing::ElementsAre("GamePlay", "Rescue"));
+        EXPECT_TRUE(Saved(GameMode::BLAST)) << "not ended while a rescue is on offer";
+        Click("btn-norescue");
         ASSERT_THAT(Stack(), testing::ElementsAre("GamePlay", "GameOver"));
         EXPECT_FALSE(Saved(GameMode::BLAST));
         if (c.replay) {
@@ -149,6 +152,7 @@ TEST_F(SavedGameTest, TheGamesEndStoresBestAndCoinsBeforeTheAlertEnds) {
         StartMode(c.mode);
         PlaceSingle(3, 3);
         blockpuzzle::ScoreManager::Current()->Score = 500;
+        Play()->TotalRescueDone = 1; // the rescue used: this end is final
         ASSERT_TRUE(Saved(c.mode));
         if (c.mode == GameMode::TIMED) {
             Play()->OnTimeOver();
