@@ -29,8 +29,9 @@ public:
     void AddSeconds(int secondsToAdd);
     void PauseTimer();
     void ResumeTimer();
-    /// The time left in whole seconds, rounded to the nearest (what a saved game stores).
-    int GetRemainingTime() const { return static_cast<int>(std::lround(timeRemaining)); }
+    /// The time left in whole seconds as the countdown shows it, rounded up (what a saved game stores, so
+    /// a resumed game shows the time it was left with).
+    int GetRemainingTime() const { return static_cast<int>(std::ceil(timeRemaining)); }
     void SetTime(int timeSeconds) { timeRemaining = static_cast<float>(timeSeconds); }
     bool IsTicking() const;
     /// True while the gameplay screen is the top window.

@@ -7,8 +7,6 @@
 #include "blockpuzzle/RescueScreen.h"
 #include "blockpuzzle/Timer.h"
 
-#include "channel/ADManager.h"
-
 #include <gmock/gmock.h>
 
 namespace {
@@ -41,7 +39,8 @@ protected:
     static std::string Key(GameMode mode) { return blockpuzzle::GameProgressManager::ProgressKey(mode); }
     static std::string AlertText() { return FindIn("Alert", "Text")->GetComponent<engine::Text>()->text(); }
     void Reward() {
-        host().Reply(channel::ADManager::OBJECT_NAME, channel::ADManager::REWARD_METHOD, "");
+        // The host's answer to a watched video, to the channel bridge's object.
+        host().Reply("ShowADManager", "RewardCallBack", "");
         Step(2);
     }
     blockpuzzle::RescueScreen* Offer() { return Find("Rescue")->GetComponent<blockpuzzle::RescueScreen>(); }
