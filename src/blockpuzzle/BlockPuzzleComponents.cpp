@@ -81,6 +81,7 @@ void RegisterBlockPuzzleComponents() {
                                           {
                                               {"txtScore", Reference(&GameOver::txtScore)},
                                               {"txtBestScore", Reference(&GameOver::txtBestScore)},
+                                              {"newBestBadge", Reference(&GameOver::newBestBadge)},
                                           });
     ComponentRegistry::Register<RescueScreen>("RescueScreen",
                                               {

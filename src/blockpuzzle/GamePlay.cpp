@@ -10,6 +10,7 @@
 #include "blockpuzzle/GameProgressManager.h"
 #include "blockpuzzle/InGameHelp.h"
 #include "blockpuzzle/NumberText.h"
+#include "blockpuzzle/PlayFeedback.h"
 #include "blockpuzzle/RescueScreen.h"
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/ScoreRules.h"
@@ -32,6 +33,8 @@ namespace blockpuzzle {
 namespace {
 constexpr float TRAY_SCALE = 0.6f;
 constexpr float RETURN_SECONDS = 0.5f;
+/// The room between a held shape and its preview, in rows.
+constexpr float PREVIEW_MARGIN_ROWS = 0.3f;
 constexpr int GAME_OVER_COINS = 10;
 /// The time a rescue gives back when the time ran out.
 constexpr int RESCUE_SECONDS = 30;
@@ -131,13 +134,15 @@ void GamePlay::OnDrag(const engine::PointerEventData& data) {
     const engine::Canvas* canvas = engine::Canvas::Of(gameObject());
     const float lift = dragLift * (canvas != nullptr ? canvas->scaleFactor() : 1.0f);
     const glm::vec3 w = PointerWorld(data.position + glm::vec2(0.0f, lift));
-    shape->transform().SetPosition({w.x, w.y, 0.0f});
+    // The shape is drawn above the cells it would fill, so the preview stays in sight.
+    const float rise = HeldShapeRise(*shape);
+    shape->transform().SetPosition({w.x, w.y + rise, 0.0f});
     engine::GameObject* reference = shape->firstBlock.block.Get();
     if (reference == nullptr) {
         StopHighlighting();
         return;
     }
-    Block* hit = CellUnder(reference->transform().position());
+    Block* hit = CellUnder(reference->transform().position() - glm::vec3(0.0f, rise, 0.0f));
     if (hit == nullptr) {
         StopHighlighting();
         return;
@@ -146,6 +151,20 @@ void GamePlay::OnDrag(const engine::PointerEventData& data) {
         hittingBlock = hit;
         CanPlaceShape(*hit);
     }
+}
+
+float GamePlay::HeldShapeRise(const ShapeInfo& shape) const {
+    const Block* top = FindBlock(0, 0);
+    const Block* below = FindBlock(1, 0);
+    if (top == nullptr || below == nullptr || shape.ShapeBlocks.empty()) {
+        return 0.0f;
+    }
+    const float pitch = top->transform().position().y - below->transform().position().y;
+    const auto [low, high] =
+        std::minmax_element(shape.ShapeBlocks.begin(), shape.ShapeBlocks.end(),
+                            [](const ShapeBlock& a, const ShapeBlock& b) { return a.rowID < b.rowID; });
+    const int rows = high->rowID - low->rowID + 1;
+    return (static_cast<float>(rows) + PREVIEW_MARGIN_ROWS) * pitch;
 }
 
 Block* GamePlay::CellUnder(const glm::vec3& world) const {
@@ -277,6 +296,9 @@ void GamePlay::CheckBoardStatus(const BlockList& placed) {
         if (auto line = GetEntireColumn(column); !line.empty()) {
             breakingColumns.push_back(std::move(line));
         }
+    }
+    if (auto* feedback = gameObject().GetComponent<PlayFeedback>()) {
+        feedback->OnMoveScored(static_cast<int>(breakingRows.size() + breakingColumns.size()));
     }
     if (!breakingRows.empty() || !breakingColumns.empty()) {
         StartCoroutine(BreakAllCompletedLines(std::move(breakingRows), std::move(breakingColumns), n));
@@ -501,6 +523,7 @@ void GamePlay::RecordGameEnd() {
     const int score = scoreManager != nullptr ? scoreManager->Score : 0;
     const std::string bestKey = ScoreManager::BestScoreKey(GameController::gameMode);
     std::vector<engine::PrefsChange> changes;
+    endedWithNewBest_ = score > 0 && score > engine::PlayerPrefs::GetInt(bestKey, 0);
     if (!engine::PlayerPrefs::HasKey(bestKey) || engine::PlayerPrefs::GetInt(bestKey, 0) <= score) {
         changes.push_back({bestKey, engine::PrefsValue(score)});
     }
@@ -519,7 +542,7 @@ void GamePlay::OnGameOver() {
     }
     if (auto* over = window->GetComponent<GameOver>()) {
         const ScoreManager* score = ScoreManager::Current();
-        over->SetLevelScore(score != nullptr ? score->Score : 0);
+        over->SetLevelScore(score != nullptr ? score->Score : 0, endedWithNewBest_);
     }
 }
 
@@ -641,7 +664,7 @@ void GamePlay::OnHelpPopupClosed() {
 
 void GamePlay::SaveMove() {
     if (auto* progress = gameObject().GetComponent<GameProgressManager>()) {
-        progress->SaveIfInProgress();
+        progress->SaveIfInProgress(engine::EDurability::ProcessCrash);
     }
 }
 

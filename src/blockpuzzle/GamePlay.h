@@ -128,6 +128,9 @@ public:
 
     // Lookups and saving.
     Block* FindBlock(int row, int column) const;
+    /// How far (world units) a held shape is drawn above the cells it would fill: its height in rows and
+    /// a margin, so the shape never hides its own preview.
+    float HeldShapeRise(const ShapeInfo& shape) const;
     int TotalRows() const;
     int TotalColumns() const;
     /// Saves the game after a completed move (see GameProgressManager).
@@ -148,6 +151,8 @@ private:
     bool IsClearing(const Block* block) const;
     bool gameOverStarted_ = false;
     bool gameEndRecorded_ = false;
+    /// The game's end beat the mode's best score (the game-over window celebrates it).
+    bool endedWithNewBest_ = false;
     /// Cells whose line is being cleared, cell by cell; the game's record treats them as empty.
     BlockList clearing_;
 };

@@ -7,6 +7,8 @@
 #include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/GamePlayUI.h"
 #include "blockpuzzle/GameProgressManager.h"
+#include "blockpuzzle/OutlinedText.h"
+#include "blockpuzzle/PlayFeedback.h"
 #include "blockpuzzle/PuzzLook.h"
 #include "blockpuzzle/PuzzStrings.h"
 #include "blockpuzzle/PuzzWindowKit.h"
@@ -137,11 +139,28 @@ void MakeTray(Transform& c) {
     }
 }
 
-void MakeOverlays(Transform& c, ScoreManager& score, GamePlayUI& ui) {
-    engine::Text* floating = MakeLabel(c, "ScoreAnimator", {0, 0}, {400, 100}, "", 76, PuzzLook::Gold());
+void MakeOverlays(Transform& c, ScoreManager& score, GamePlayUI& ui, PlayFeedback& feedback) {
+    // The points of a move float above the finger, outlined so they read over blocks of any colour.
+    OutlinedText* floating =
+        OutlinedText::Make(c, "ScoreAnimator", {400, 100}, 76, PuzzLook::Gold(), UIBuilder::Hex(0x1B1F3B), 5);
     floating->gameObject().SetActive(false);
     score.scoreAnimator = &floating->gameObject();
-    score.txtAnimatedText = floating;
+    score.txtAnimatedText = floating->face;
+    score.animatedOutline = floating;
+    // The banner of lines, combos and a new best, over the board's upper part.
+    engine::Image* banner = UIBuilder::MakeImage(c, "FeedbackBanner",
+                                                 {.anchor = {0.5f, 0.5f},
+                                                  .position = {0, 420},
+                                                  .size = {760, 130},
+                                                  .colour = UIBuilder::Hex(0x1B1F3B, 0.72f),
+                                                  .shape = engine::ESpriteShape::RoundedRect,
+                                                  .radius = 65});
+    banner->raycastTarget = false;
+    OutlinedText* bannerText = OutlinedText::Make(banner->transform(), "Text", {720, 110}, 64,
+                                                  PuzzLook::Gold(), UIBuilder::Hex(0x1B1F3B), 4);
+    banner->gameObject().SetActive(false);
+    feedback.banner = &banner->gameObject();
+    feedback.bannerText = bannerText;
     engine::Image* alert = UIBuilder::MakeImage(c, "Alert",
                                                 {.anchor = {0.5f, 0.5f},
                                                  .position = {0, 120},
@@ -184,7 +203,7 @@ GameObject* GamePlayWindow::Make(Transform* parent) {
     board->emptyBlockTemplate = [](Transform& at) { return PuzzLook::MakeCell(at); };
     board->blockPanel = [](Transform& at) { return PuzzLook::MakeBoardPanel(at); };
     MakeTray(MakeHalfLayer(w, "Footer", false)->transform());
-    MakeOverlays(c, *score, *ui);
+    MakeOverlays(c, *score, *ui, *w.root->AddComponent<PlayFeedback>());
     return w.root;
 }
 

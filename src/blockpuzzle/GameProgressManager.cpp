@@ -37,7 +37,7 @@ void GameProgressManager::ClearProgress() {
     engine::PlayerPrefs::DeleteKey(ProgressKey(GameController::gameMode));
 }
 
-bool GameProgressManager::SaveGame() {
+bool GameProgressManager::SaveGame(engine::EDurability durability) {
     GamePlay* play = gameObject().GetComponent<GamePlay>();
     const BlockShapeSpawner* spawner = BlockShapeSpawner::Current();
     const ScoreManager* score = ScoreManager::Current();
@@ -63,15 +63,15 @@ bool GameProgressManager::SaveGame() {
         engine::Log::Error("[GameProgressManager] game not saved: " + why);
         return false;
     }
-    return engine::PlayerPrefs::SetString(ProgressKey(game.mode), *text);
+    return engine::PlayerPrefs::Apply({{ProgressKey(game.mode), engine::PrefsValue(*text)}}, durability);
 }
 
-bool GameProgressManager::SaveIfInProgress() {
+bool GameProgressManager::SaveIfInProgress(engine::EDurability durability) {
     const GamePlay* play = gameObject().GetComponent<GamePlay>();
     if (play == nullptr || !play->IsInProgress() || play->MoveCount <= 0) {
         return false;
     }
-    return SaveGame();
+    return SaveGame(durability);
 }
 
 void GameProgressManager::OnApplicationPause(bool paused) {

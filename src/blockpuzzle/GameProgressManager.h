@@ -8,6 +8,7 @@
 #include "blockpuzzle/PreviousSessionData.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/PrefsStore.h"
 
 #include <optional>
 #include <string>
@@ -26,9 +27,11 @@ public:
     /// Deletes the saved game of the current mode.
     void ClearProgress();
     /// Writes the game on this screen; false (logged) when the template is missing or unusable.
-    bool SaveGame();
+    /// A move's save passes ProcessCrash: it survives a killed process at no sync's cost; leaving the game
+    /// (pause, quit, home) syncs to the disk.
+    bool SaveGame(engine::EDurability durability = engine::EDurability::PowerLoss);
     /// Saves when a game with a move in it is in progress and not over; true when saved.
-    bool SaveIfInProgress();
+    bool SaveIfInProgress(engine::EDurability durability = engine::EDurability::PowerLoss);
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

@@ -315,6 +315,14 @@ GameObject* MakeGameOver(Transform* parent) {
     MakeDecor(p, "ScoreWell", {0, 230}, {640, 260}, PuzzLook::Well(), engine::ESpriteShape::RoundedRect, 36);
     MakeLabel(p, "ScoreLabel", {0, 310}, {600, 56}, Tr("over.score"), kit::CAPTION_SIZE, PuzzLook::SoftInk());
     over->txtScore = MakeLabel(p, "txtScore", {0, 205}, {600, 170}, "0", 120, PuzzLook::Ink());
+    // The badge of a new best, across the score well's upper right corner.
+    Image* badge = MakeDecor(p, "NewBest", {235, 352}, {230, 66}, PuzzLook::Gold(),
+                             engine::ESpriteShape::RoundedRect, 33);
+    badge->transform().SetLocalRotation(glm::quat(glm::vec3(0.0f, 0.0f, glm::radians(8.0f))));
+    MakeLabel(badge->transform(), "Text", {0, 0}, {220, 60}, Tr("over.newBest"), 38,
+              UIBuilder::Hex(0x1B1F3B));
+    badge->gameObject().SetActive(false);
+    over->newBestBadge = &badge->gameObject();
     // Two rows: an icon, its label from the left, its value to the right edge.
     MakeCrownIcon(p, {-250, 40}, 56);
     MakeLabel(p, "BestLabel", {-70, 40}, {280, 60}, Tr("over.best"), kit::CAPTION_SIZE, PuzzLook::SoftInk(),

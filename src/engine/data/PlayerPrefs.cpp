@@ -115,9 +115,9 @@ void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
 }
 
-bool PlayerPrefs::Apply(const std::vector<PrefsChange>& changes) {
+bool PlayerPrefs::Apply(const std::vector<PrefsChange>& changes, EDurability durability) {
     std::lock_guard lock(State().mutex);
-    return Store().Apply(changes);
+    return Store().Apply(changes, durability);
 }
 
 void PlayerPrefs::Save() {}
