@@ -182,6 +182,7 @@ GameObject* GamePlayWindow::Make(Transform* parent) {
     Window w = MakeWindowShell(parent, "GamePlay", 1.0f);
     w.blackLay->color = PuzzLook::Background();
     Transform& c = w.content->transform();
+    PuzzLook::MakeBackdropPattern(c);
     auto* progress = w.root->AddComponent<GameProgressManager>();
     (void)progress;
     auto* board = w.root->AddComponent<GameBoardGenerator>();

@@ -7,6 +7,7 @@
 #include "blockpuzzle/CoinBalance.h"
 #include "blockpuzzle/GameOver.h"
 #include "blockpuzzle/GamePlayWindow.h"
+#include "blockpuzzle/GameProgressManager.h"
 #include "blockpuzzle/HelpClassic.h"
 #include "blockpuzzle/HelpPopup.h"
 #include "blockpuzzle/MainScreen.h"
@@ -210,6 +211,7 @@ GameObject* MakeMainScreen(Transform* parent) {
     w.blackLay->color = PuzzLook::Background();
     Transform& c = w.content->transform();
     auto* screen = w.root->AddComponent<MainScreen>();
+    PuzzLook::MakeBackdropPattern(c);
 
     Transform& top = MakeHalfLayer(w, "Header", true)->transform();
     Text* best = MakeValuePill(top, "BestPill", {-250, 360}, {400, 110}, "BestScore", PuzzLook::Gold());
@@ -225,27 +227,55 @@ GameObject* MakeMainScreen(Transform* parent) {
 
     OnClick(MakeWindowButton(c, "btn-play", {0, -20}, {640, 180}, Tr("main.play"), kit::Green()), screen,
             &MainScreen::OnPlayButtonPressed);
+    // The options, the switches and the way back sit on the lower half layer: on a tall screen they move
+    // down with the screen's edge, so the lower third is used.
+    Transform& bottom = MakeHalfLayer(w, "Footer", false)->transform();
     auto* options = w.content->AddComponent<OptionPanel>();
-    OnClick(MakeOptionButton(c, "btn-settings", {-250, -270}, Tr("main.settings"), GearIcon), options,
+    OnClick(MakeOptionButton(bottom, "btn-settings", {-250, 160}, Tr("main.settings"), GearIcon), options,
             &OptionPanel::OnSettingsButtonPressed);
-    OnClick(MakeOptionButton(c, "btn-shop", {0, -270}, Tr("main.shop"), BagIcon), options,
+    OnClick(MakeOptionButton(bottom, "btn-shop", {0, 160}, Tr("main.shop"), BagIcon), options,
             &OptionPanel::OnShopButtonPressed);
-    OnClick(MakeOptionButton(c, "btn-language", {250, -270}, Tr("main.language"), GlobeIcon), options,
+    OnClick(MakeOptionButton(bottom, "btn-language", {250, 160}, Tr("main.language"), GlobeIcon), options,
             &OptionPanel::OnLanguageButtonPressed);
-    MakeSwitch(c, "btn-sound", {-170, -480}, Tr("switch.sound"), false);
-    MakeSwitch(c, "btn-music", {170, -480}, Tr("switch.music"), true);
-    OnClick(MakeWindowButton(c, "btn-hub", {0, -680}, kit::CLOSE_BUTTON, Tr("main.hub"), kit::Blue()), screen,
-            &MainScreen::RetureMain);
+    MakeSwitch(bottom, "btn-sound", {-175, -50}, Tr("switch.sound"), false);
+    MakeSwitch(bottom, "btn-music", {175, -50}, Tr("switch.music"), true);
+    OnClick(MakeWindowButton(bottom, "btn-hub", {0, -250}, kit::CLOSE_BUTTON, Tr("main.hub"), kit::Blue()),
+            screen, &MainScreen::RetureMain);
     return w.root;
 }
 
-/// A mode's button: its colour badge with a small picture, its name, a line saying what is different.
+/// A chevron pointing right: two rounded bars meeting at the tip.
+void MakeChevron(Transform& parent, glm::vec2 at, glm::vec4 colour) {
+    for (const float turn : {-45.0f, 45.0f}) {
+        const float dy = turn < 0.0f ? -13.0f : 13.0f;
+        MakeDecor(parent, "Chevron", at + glm::vec2(-8, dy), {14, 44}, colour,
+                  engine::ESpriteShape::RoundedRect, 7)
+            ->transform()
+            .SetLocalEulerAngles({0.0f, 0.0f, turn});
+    }
+}
+
+/// A mode's card: its colour badge with a small picture, its name, a line saying what is different, the
+/// mode's best score once there is one, a "continue" mark while a saved game of the mode waits, and a
+/// chevron. A darker lip under the card shows its whole rounded shape.
 engine::Button* MakeModeButton(Transform& parent, GameMode mode, float y, const char* key, unsigned colour,
                                void (*icon)(Transform&)) {
-    const glm::vec2 size{780, 176};
+    const glm::vec2 size{780, 168};
+    MakeDecor(parent, "Lip", {0, y - 8}, size, UIBuilder::Hex(0x232850), engine::ESpriteShape::RoundedRect,
+              40);
     engine::Button* button =
-        MakeWindowButton(parent, SelectMode::ButtonName(mode), {0, y}, size, "", UIBuilder::Hex(0x3A4178));
+        MakeWindowButton(parent, SelectMode::ButtonName(mode), {0, y}, size, "", UIBuilder::Hex(0x464E8E));
     Transform& b = button->transform();
+    if (const int best = engine::PlayerPrefs::GetInt(ScoreManager::BestScoreKey(mode), 0); best > 0) {
+        MakeCrownIcon(b, {196, 30}, 34);
+        MakeLabel(b, "Best", {262, 28}, {100, 44}, NumberText::Grouped(best), 30, PuzzLook::Gold(),
+                  engine::ETextAnchor::MiddleRight);
+    }
+    if (engine::PlayerPrefs::HasKey(GameProgressManager::ProgressKey(mode))) {
+        Image* mark = MakeDecor(b, "Continue", {250, -34}, {124, 46}, kit::Green(),
+                                engine::ESpriteShape::RoundedRect, 23);
+        MakeLabel(mark->transform(), "Text", {0, 0}, {116, 40}, Tr("mode.continue"), 28, PuzzLook::Ink());
+    }
     Image* badge = MakeDecor(b, "Badge", {-300, 0}, {132, 132}, UIBuilder::Hex(colour),
                              engine::ESpriteShape::RoundedRect, 30);
     PuzzLook::AddBevel(*badge, 0.12f);
@@ -256,7 +286,7 @@ engine::Button* MakeModeButton(Transform& parent, GameMode mode, float y, const 
     MakeLabel(b, "Text", {70, 28}, {500, 64}, Tr(k), 50, PuzzLook::Ink(), engine::ETextAnchor::MiddleLeft);
     MakeLabel(b, "About", {70, -34}, {500, 44}, Tr(k + ".about"), 30, PuzzLook::SoftInk(),
               engine::ETextAnchor::MiddleLeft);
-    MakeLabel(b, "Arrow", {350, 4}, {40, 80}, ">", 56, UIBuilder::Hex(colour));
+    MakeChevron(b, {352, 0}, UIBuilder::Hex(colour));
     return button;
 }
 

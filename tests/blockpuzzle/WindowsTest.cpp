@@ -210,3 +210,45 @@ TEST_F(HelpTest, AfterTheHelpWindowsCloseTheBackKeyPausesTheGame) {
 }
 
 } // namespace
+
+namespace {
+
+// Each mode card shows the mode's best once there is one and a "continue" mark while a saved game of the
+// mode waits; the switches' on / off word stays readable (30 design units: 15 px on a 540-wide screen).
+TEST_F(WindowsTest, ModeCardsShowTheirBestAndASavedGameAndSwitchWordsAreReadable) {
+    engine::PlayerPrefs::SetInt("BestScore_CLASSIC", 3010);
+    StartMode(GameMode::TIMED);
+    Fill({{2, 2}});
+    Play()->MoveCount = 1;
+    Click("btn-pause");
+    Click("btn-home");
+    Click("btn-play");
+    ASSERT_THAT(Stack(), ElementsAre("MainScreen", "SelectMode"));
+    struct Case {
+        const char* card;
+        const char* best; ///< nullptr: no best shown
+        bool resume;
+    };
+    const Case cases[] = {
+        {"btn-classic", "3,010", false}, {"btn-timed", nullptr, true}, {"btn-blast", nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        engine::GameObject* card = FindIn("SelectMode", c.card);
+        ASSERT_NE(card, nullptr);
+        engine::Transform* best = card->transform().Find("Best");
+        ASSERT_EQ(best != nullptr, c.best != nullptr);
+        if (c.best != nullptr) {
+            EXPECT_EQ(best->gameObject().GetComponent<engine::Text>()->text(), c.best);
+        }
+        EXPECT_EQ(card->transform().Find("Continue") != nullptr, c.resume);
+    }
+    for (const char* window : {"MainScreen", "SelectMode"}) {
+        for (const engine::Text* text : Find(window)->GetComponentsInChildren<engine::Text>(true)) {
+            if (text->gameObject().name() == "State") {
+                EXPECT_GE(text->fontSize, 28) << window;
+            }
+        }
+    }
+}
+
+} // namespace
