@@ -108,7 +108,9 @@ void GamePlay::OnPointerDown(const engine::PointerEventData& data) {
     currentShape = shape;
     engine::Tweens::Kill(&shape->transform());
     const glm::vec3 w = PointerWorld(data.position);
-    shape->transform().SetLocalScale({1, 1, 1});
+    // Held, the shape is as big as the board's cells (the board may have grown on a tall screen).
+    const float held = BoardScale();
+    shape->transform().SetLocalScale({held, held, 1.0f});
     shape->transform().SetPosition({w.x, w.y, 0.0f});
     PlaySound(blockSelectSound);
     if (isHelpOnScreen) {
@@ -151,6 +153,12 @@ void GamePlay::OnDrag(const engine::PointerEventData& data) {
         hittingBlock = hit;
         CanPlaceShape(*hit);
     }
+}
+
+float GamePlay::BoardScale() const {
+    const auto* board = gameObject().GetComponent<GameBoardGenerator>();
+    const engine::Transform* area = board != nullptr ? board->BoardContent.Get() : nullptr;
+    return area != nullptr ? area->localScale().x : 1.0f;
 }
 
 float GamePlay::HeldShapeRise(const ShapeInfo& shape) const {

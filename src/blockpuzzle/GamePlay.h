@@ -131,6 +131,8 @@ public:
     /// How far (world units) a held shape is drawn above the cells it would fill: its height in rows and
     /// a margin, so the shape never hides its own preview.
     float HeldShapeRise(const ShapeInfo& shape) const;
+    /// The board's own scale (above 1 where it grew on a tall screen): a held shape's scale.
+    float BoardScale() const;
     int TotalRows() const;
     int TotalColumns() const;
     /// Saves the game after a completed move (see GameProgressManager).

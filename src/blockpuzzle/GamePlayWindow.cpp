@@ -1,6 +1,7 @@
 #include "blockpuzzle/GamePlayWindow.h"
 
 #include "blockpuzzle/BlockShapeSpawner.h"
+#include "blockpuzzle/BoardFit.h"
 #include "blockpuzzle/CountdownLabel.h"
 #include "blockpuzzle/GameBoardGenerator.h"
 #include "blockpuzzle/GameController.h"
@@ -116,7 +117,7 @@ void MakeTray(Transform& c) {
                          {.anchor = {0.5f, 0.5f},
                           .position = {0, -160},
                           .size = {1044, 364},
-                          .colour = UIBuilder::Hex(0x000000, 0.18f),
+                          .colour = UIBuilder::Hex(0x151933),
                           .shape = engine::ESpriteShape::RoundedRect,
                           .radius = 44})
         ->raycastTarget = false;
@@ -197,6 +198,7 @@ GameObject* GamePlayWindow::Make(Transform* parent) {
     MakeScoreBar(header, *score, *ui);
     MakeTimeBar(header, *play);
     GameObject* boardArea = UIBuilder::MakeRect(c, "Game-Content", {0.5f, 0.5f}, {0, 110}, {900, 900});
+    boardArea->AddComponent<BoardFit>();
     board->BoardContent = &boardArea->transform();
     board->TotalRows = 8;
     board->TotalColumns = 8;
