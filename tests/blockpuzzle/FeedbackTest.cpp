@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+// Named, so that a unity build batching this file with others keeps its helpers apart.
+namespace feedback_test {
 namespace {
 
 using blockpuzzle::GameMode;
@@ -145,3 +147,4 @@ TEST_F(FeedbackTest, AHeldShapeNeverHidesItsPreview) {
 }
 
 } // namespace
+} // namespace feedback_test

@@ -150,8 +150,8 @@ TEST_F(ProgressTest, BestScoreAndCoinsAfterEachGameOver) {
 // Zero is a number like any other: the pills of a first start, an empty purse and a resumed game with no
 // points show "0"; a damaged store's negative balance reads as 0 and says so.
 TEST_F(ProgressTest, ZeroShowsAsZeroEverywhere) {
-    auto pill = [](const char* window, const char* pill) {
-        return FindIn(window, pill)->GetComponentInChildren<engine::Text>()->text();
+    auto pill = [](const char* window, const char* name) {
+        return FindIn(window, name)->GetComponentInChildren<engine::Text>()->text();
     };
     struct Case {
         const char* name;

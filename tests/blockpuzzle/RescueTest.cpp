@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+// Named, so that a unity build batching this file with others keeps its helpers apart.
+namespace rescue_test {
 namespace {
 
 using blockpuzzle::GameMode;
@@ -190,3 +192,4 @@ TEST_F(RescueTest, AGameKilledDuringTheOfferResumesWithItsRescue) {
 }
 
 } // namespace
+} // namespace rescue_test
