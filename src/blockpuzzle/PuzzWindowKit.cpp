@@ -161,7 +161,7 @@ engine::GameObject* MakeCrownIcon(Transform& parent, glm::vec2 at, float size, g
 
 engine::Text* MakeValuePill(Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                             const std::string& textName, glm::vec4 colour) {
-    engine::Image* pill = MakeDecor(parent, name, at, size, UIBuilder::Hex(0x000000, 0.3f),
+    engine::Image* pill = MakeDecor(parent, name, at, size, UIBuilder::Hex(0x13162A),
                                     engine::ESpriteShape::RoundedRect, size.y * 0.5f);
     const float room = size.y;
     return MakeLabel(pill->transform(), textName, {room * 0.5f - 10, 0}, {size.x - room - 30, size.y}, "", 50,

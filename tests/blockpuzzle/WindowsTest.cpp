@@ -3,6 +3,7 @@
 
 #include "blockpuzzle/AudioManager.h"
 #include "blockpuzzle/BackgroundMusic.h"
+#include "blockpuzzle/Timer.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -167,6 +168,26 @@ TEST_F(HelpTest, AFirstBlastGameShowsTheModeHelpThenTheBasicHelpUntilAShapeIsTou
     EXPECT_THAT(Stack(), ElementsAre("GamePlay"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("isBasicHelpShown"), 1);
     EXPECT_FALSE(Play()->isHelpOnScreen);
+}
+
+// The countdown waits while the first-time help windows are up: play starts when they close.
+TEST_F(HelpTest, TheCountdownWaitsWhileAHelpWindowIsOpen) {
+    StartMode(GameMode::TIMED);
+    ASSERT_THAT(Stack(), ElementsAre("GamePlay", "Help-TimeMode"));
+    auto* timer = Find("TimeBar")->GetComponent<blockpuzzle::Timer>();
+    float shown = timer->timeRemaining;
+    StepSeconds(3.0);
+    EXPECT_FLOAT_EQ(timer->timeRemaining, shown) << "under the mode help";
+    Click("btn-close");
+    Step();
+    ASSERT_THAT(Stack(), ElementsAre("GamePlay", "Help-Classic"));
+    shown = timer->timeRemaining;
+    StepSeconds(3.0);
+    EXPECT_FLOAT_EQ(timer->timeRemaining, shown) << "under the basic help";
+    Drag(0, 0, 0, false);
+    engine::Input::InjectPointerUp({0, 0});
+    StepSeconds(2.0);
+    EXPECT_LT(timer->timeRemaining, shown - 1.5f) << "running once play is possible";
 }
 
 // However a first-time help window is closed (the back key, its button, a touch on a shape), the back
