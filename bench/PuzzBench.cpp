@@ -3,7 +3,12 @@
 //   Puzz_GameFrame/0         one frame of a classic game with an empty board and a full tray, idle
 //   Puzz_GameFrame/1         the same with 48 of 64 cells filled and a shape dragged across the board, the
 //                            placement preview worked out again on every move (the heaviest steady play)
-//   Puzz_SaveGame            the saved game written: board and tray into the XML template, into the store
+//   Puzz_SaveGame/0          the saved game written after a move: board and tray into the XML template,
+//                            into a store in memory (the cost of building the record alone)
+//   Puzz_SaveGame/1          the same into a store file in a temp folder as a move saves it: safe from a
+//                            killed process when it returns (no sync): the cost every move pays
+//                            (target 0.5 ms)
+//   Puzz_SaveGame/2          the same synced to the disk, as leaving the game saves it (for comparison)
 // Target: a game frame well inside a 60 Hz frame on a cheap phone (at most 1 ms here).
 #include "BenchEngine.h"
 
@@ -25,7 +30,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -120,13 +129,24 @@ void BM_Puzz_SaveGame(benchmark::State& state) {
         state.SkipWithError("no game started");
         return;
     }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(progress->SaveGame());
+    const bool onFile = state.range(0) >= 1;
+    const auto durability =
+        state.range(0) == 2 ? engine::EDurability::PowerLoss : engine::EDurability::ProcessCrash;
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("minibox-puzz-bench-{}", getpid());
+    std::filesystem::remove_all(file);
+    if (onFile && !engine::PlayerPrefs::Open(file / "prefs.sqlite3")) {
+        state.SkipWithError("no store file");
+        return;
     }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(progress->SaveGame(durability));
+    }
+    engine::PlayerPrefs::OpenInMemory();
+    std::filesystem::remove_all(file);
 }
 
 } // namespace
 
 BENCHMARK(BM_Puzz_SceneLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Puzz_GameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Puzz_SaveGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Puzz_SaveGame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include "blockpuzzle/HelpClassic.h"
 #include "blockpuzzle/InGameHelp.h"
 #include "blockpuzzle/PopupAnimation.h"
+#include "blockpuzzle/RescueScreen.h"
 #include "blockpuzzle/SelectMode.h"
 #include "blockpuzzle/ShapeInfo.h"
 #include "blockpuzzle/ShopItem.h"
@@ -80,7 +81,16 @@ void RegisterBlockPuzzleComponents() {
                                           {
                                               {"txtScore", Reference(&GameOver::txtScore)},
                                               {"txtBestScore", Reference(&GameOver::txtBestScore)},
+                                              {"newBestBadge", Reference(&GameOver::newBestBadge)},
                                           });
+    ComponentRegistry::Register<RescueScreen>("RescueScreen",
+                                              {
+                                                  {"txtReason", Reference(&RescueScreen::txtReason)},
+                                                  {"txtCountdown", Reference(&RescueScreen::txtCountdown)},
+                                                  {"countdownRing", Reference(&RescueScreen::countdownRing)},
+                                                  {"txtWaiting", Reference(&RescueScreen::txtWaiting)},
+                                                  {"timeLeft", Float(&RescueScreen::timeLeft)},
+                                              });
     ComponentRegistry::Register<CoinBalance>("CoinBalance",
                                              {{"txtCoinBalance", Reference(&CoinBalance::txtCoinBalance)}});
     ComponentRegistry::Register<ShopItem>("ShopItem", {

@@ -11,7 +11,11 @@ void CoinBalance::OnEnable() {
     subscription_ =
         CurrencyManager::OnCoinBalanceUpdated().Subscribe(this, [this](int balance) { CountTo(balance); });
     if (const CurrencyManager* currency = CurrencyManager::Current()) {
-        CountTo(currency->GetCoinBalance());
+        const int balance = currency->GetCoinBalance();
+        if (engine::Text* text = txtCoinBalance.Get()) {
+            text->SetText(NumberText::Grouped(lastShown_ >= 0 ? lastShown_ : balance));
+        }
+        CountTo(balance);
     }
 }
 
@@ -28,18 +32,20 @@ void CoinBalance::CountTo(int balance) {
 engine::Coroutine CoinBalance::SetCoinBalance(int coinBalance) {
     std::string shown = txtCoinBalance ? txtCoinBalance->text() : std::string();
     std::erase(shown, ',');
-    int old = NumberText::ParseLenient(shown);
-    const int step = (coinBalance - old) / 50;
-    for (int i = 0; i < COUNT_STEPS; ++i) {
-        old += step;
-        if (engine::Text* text = txtCoinBalance.Get()) {
-            text->SetText(NumberText::Grouped(old));
+    const int from = NumberText::ParseLenient(shown);
+    if (from != coinBalance) {
+        const long long span = static_cast<long long>(coinBalance) - from;
+        for (int i = 1; i <= COUNT_STEPS; ++i) {
+            if (engine::Text* text = txtCoinBalance.Get()) {
+                text->SetText(NumberText::Grouped(from + span * i / (COUNT_STEPS + 1)));
+            }
+            co_await engine::EndOfFrame();
         }
-        co_await engine::EndOfFrame();
     }
     if (engine::Text* text = txtCoinBalance.Get()) {
         text->SetText(NumberText::Grouped(coinBalance));
     }
+    lastShown_ = coinBalance;
 }
 
 } // namespace blockpuzzle

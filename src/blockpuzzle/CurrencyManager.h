@@ -3,6 +3,9 @@
 #include "blockpuzzle/Singleton.h"
 
 #include "engine/core/Sink.h"
+#include "engine/data/PrefsStore.h"
+
+#include <vector>
 
 namespace blockpuzzle {
 
@@ -19,7 +22,9 @@ public:
 
     void Awake() override;
     int GetCoinBalance() const { return coinBalance; }
-    void AddCoinBalance(int coinBalanceToIncrease);
+    /// Adds coins and stores the balance together with `alongWith` in one transaction; false (logged,
+    /// balance unchanged) when the store refused.
+    bool AddCoinBalance(int coinBalanceToIncrease, const std::vector<engine::PrefsChange>& alongWith = {});
     /// Takes coins when there are enough; false, changing nothing, otherwise.
     bool deductBalance(int coinBalanceToDeduct);
 };

@@ -6,11 +6,14 @@
 #include "blockpuzzle/NumberText.h"
 #include "blockpuzzle/SavedGameXml.h"
 #include "blockpuzzle/ScoreManager.h"
+#include "blockpuzzle/Timer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
+
+#include <algorithm>
 
 namespace blockpuzzle {
 
@@ -89,10 +92,8 @@ void GameBoardGenerator::GenerateBoard() {
         }
         y -= blockHeight + blockSpace;
     }
+    // The saved game stays until this game ends, so a kill right after the resume loses nothing.
     SetupPreviousSessionBoard();
-    if (auto* progress = gameObject().GetComponent<GameProgressManager>()) {
-        progress->ClearProgress();
-    }
 }
 
 engine::GameObject* GameBoardGenerator::GenerateNewBlock(int rowIndex, int columnIndex) {
@@ -129,9 +130,17 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
         }
     }
     if (auto* score = ScoreManager::Current()) {
-        score->AddScore(saved.score, false);
+        score->RestoreScore(saved.score);
     }
     play->MoveCount = saved.movesCount;
+    // A resumed game keeps the rescues it has used.
+    play->TotalRescueDone = saved.totalRescueDone;
+    play->TotalFreeRescueDone = saved.totalFreeRescueDone;
+    if (Timer* timer = play->timeSlider.Get();
+        timer != nullptr && IsTimedMode(GameController::gameMode) && saved.remainingTime > 0) {
+        timer->SetTime(std::min(saved.remainingTime, timer->MaxTimeCounter));
+        timer->SetTimeSlider(timer->timeRemaining);
+    }
 }
 
 } // namespace blockpuzzle

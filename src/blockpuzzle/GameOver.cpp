@@ -1,11 +1,13 @@
 #include "blockpuzzle/GameOver.h"
 
 #include "blockpuzzle/AudioManager.h"
-#include "blockpuzzle/CurrencyManager.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/InputManager.h"
+#include "blockpuzzle/NumberText.h"
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/StackManager.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
 
 #include "channel/ADManager.h"
 #include "engine/data/PlayerPrefs.h"
@@ -17,19 +19,21 @@ void GameOver::OnEnable() {
     channel::ADManager::Instance().ShowYS();
 }
 
-void GameOver::SetLevelScore(int score, int coinReward) {
-    const std::string key = ScoreManager::BestScoreKey(GameController::gameMode);
-    const int best = engine::PlayerPrefs::GetInt(key, score);
-    if (best <= score) {
-        engine::PlayerPrefs::SetInt(key, score);
+void GameOver::SetLevelScore(int score, bool newBest) {
+    if (engine::GameObject* badge = newBestBadge.Get()) {
+        badge->SetActive(newBest);
+        if (newBest) {
+            badge->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+            engine::Tweens::Scale(badge->transform(), 1.0f, 0.35f);
+        }
     }
+    const std::string key = ScoreManager::BestScoreKey(GameController::gameMode);
     if (engine::Text* text = txtScore.Get()) {
-        text->SetText(std::to_string(score));
+        text->SetText(NumberText::Grouped(score));
     }
     if (engine::Text* text = txtBestScore.Get()) {
-        text->SetText(std::to_string(engine::PlayerPrefs::GetInt(key, 0)));
+        text->SetText(NumberText::Grouped(engine::PlayerPrefs::GetInt(key, 0)));
     }
-    CurrencyManager::Instance()->AddCoinBalance(coinReward);
 }
 
 void GameOver::OnHomeButtonPressed() {

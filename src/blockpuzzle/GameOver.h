@@ -4,8 +4,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+} // namespace engine
 
 namespace blockpuzzle {
 
@@ -16,8 +17,11 @@ public:
 
     /// Asks the host for its native advertisement each time the window shows.
     void OnEnable() override;
-    /// Shows the score, stores it as the mode's best when it is at least the best, and adds the coins.
-    void SetLevelScore(int score, int coinReward);
+    /// Shows the score and the mode's best (the game's end has stored both, with the coins), and the
+    /// "new best" badge when this game set it.
+    void SetLevelScore(int score, bool newBest);
+    /// Shown only for a game that set a new best.
+    engine::Ref<engine::GameObject> newBestBadge;
     void OnHomeButtonPressed();
     void OnReplayButtonPressed();
     void Rate() {}

@@ -2,16 +2,21 @@
 
 #include "blockpuzzle/AudioManager.h"
 #include "blockpuzzle/BlockShapeSpawner.h"
+#include "blockpuzzle/CurrencyManager.h"
 #include "blockpuzzle/GameBoardGenerator.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/GameOver.h"
 #include "blockpuzzle/GamePlayUI.h"
+#include "blockpuzzle/GameProgressManager.h"
 #include "blockpuzzle/InGameHelp.h"
 #include "blockpuzzle/NumberText.h"
+#include "blockpuzzle/PlayFeedback.h"
+#include "blockpuzzle/RescueScreen.h"
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/ScoreRules.h"
 #include "blockpuzzle/ShapeInfo.h"
 #include "blockpuzzle/StackManager.h"
+#include "blockpuzzle/Timer.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -25,11 +30,14 @@
 
 namespace blockpuzzle {
 
-using BlockList = std::vector<engine::Ref<Block>>;
-
 namespace {
 constexpr float TRAY_SCALE = 0.6f;
 constexpr float RETURN_SECONDS = 0.5f;
+/// The room between a held shape and its preview, in rows.
+constexpr float PREVIEW_MARGIN_ROWS = 0.3f;
+constexpr int GAME_OVER_COINS = 10;
+/// The time a rescue gives back when the time ran out.
+constexpr int RESCUE_SECONDS = 30;
 
 bool Contains(const BlockList& list, const Block* block) {
     return std::any_of(list.begin(), list.end(), [block](const auto& b) { return b.Get() == block; });
@@ -100,7 +108,9 @@ void GamePlay::OnPointerDown(const engine::PointerEventData& data) {
     currentShape = shape;
     engine::Tweens::Kill(&shape->transform());
     const glm::vec3 w = PointerWorld(data.position);
-    shape->transform().SetLocalScale({1, 1, 1});
+    // Held, the shape is as big as the board's cells (the board may have grown on a tall screen).
+    const float held = BoardScale();
+    shape->transform().SetLocalScale({held, held, 1.0f});
     shape->transform().SetPosition({w.x, w.y, 0.0f});
     PlaySound(blockSelectSound);
     if (isHelpOnScreen) {
@@ -126,13 +136,15 @@ void GamePlay::OnDrag(const engine::PointerEventData& data) {
     const engine::Canvas* canvas = engine::Canvas::Of(gameObject());
     const float lift = dragLift * (canvas != nullptr ? canvas->scaleFactor() : 1.0f);
     const glm::vec3 w = PointerWorld(data.position + glm::vec2(0.0f, lift));
-    shape->transform().SetPosition({w.x, w.y, 0.0f});
+    // The shape is drawn above the cells it would fill, so the preview stays in sight.
+    const float rise = HeldShapeRise(*shape);
+    shape->transform().SetPosition({w.x, w.y + rise, 0.0f});
     engine::GameObject* reference = shape->firstBlock.block.Get();
     if (reference == nullptr) {
         StopHighlighting();
         return;
     }
-    Block* hit = CellUnder(reference->transform().position());
+    Block* hit = CellUnder(reference->transform().position() - glm::vec3(0.0f, rise, 0.0f));
     if (hit == nullptr) {
         StopHighlighting();
         return;
@@ -141,6 +153,26 @@ void GamePlay::OnDrag(const engine::PointerEventData& data) {
         hittingBlock = hit;
         CanPlaceShape(*hit);
     }
+}
+
+float GamePlay::BoardScale() const {
+    const auto* board = gameObject().GetComponent<GameBoardGenerator>();
+    const engine::Transform* area = board != nullptr ? board->BoardContent.Get() : nullptr;
+    return area != nullptr ? area->localScale().x : 1.0f;
+}
+
+float GamePlay::HeldShapeRise(const ShapeInfo& shape) const {
+    const Block* top = FindBlock(0, 0);
+    const Block* below = FindBlock(1, 0);
+    if (top == nullptr || below == nullptr || shape.ShapeBlocks.empty()) {
+        return 0.0f;
+    }
+    const float pitch = top->transform().position().y - below->transform().position().y;
+    const auto [low, high] =
+        std::minmax_element(shape.ShapeBlocks.begin(), shape.ShapeBlocks.end(),
+                            [](const ShapeBlock& a, const ShapeBlock& b) { return a.rowID < b.rowID; });
+    const int rows = high->rowID - low->rowID + 1;
+    return (static_cast<float>(rows) + PREVIEW_MARGIN_ROWS) * pitch;
 }
 
 Block* GamePlay::CellUnder(const glm::vec3& world) const {
@@ -273,6 +305,9 @@ void GamePlay::CheckBoardStatus(const BlockList& placed) {
             breakingColumns.push_back(std::move(line));
         }
     }
+    if (auto* feedback = gameObject().GetComponent<PlayFeedback>()) {
+        feedback->OnMoveScored(static_cast<int>(breakingRows.size() + breakingColumns.size()));
+    }
     if (!breakingRows.empty() || !breakingColumns.empty()) {
         StartCoroutine(BreakAllCompletedLines(std::move(breakingRows), std::move(breakingColumns), n));
     } else {
@@ -284,7 +319,10 @@ void GamePlay::CheckBoardStatus(const BlockList& placed) {
         }
     }
     if (IsBombMode(GameController::gameMode)) {
+        // The move is complete once its bombs have counted down; it is saved then.
         Invoke("UpdateBlockCount", 0.5f, [this] { UpdateBlockCount(); });
+    } else {
+        SaveMove();
     }
 }
 
@@ -292,6 +330,11 @@ engine::Coroutine GamePlay::BreakAllCompletedLines(std::vector<BlockList> breaki
                                                    std::vector<BlockList> breakingColumns,
                                                    int placingShapeBlockCount) {
     const int k = static_cast<int>(breakingRows.size() + breakingColumns.size());
+    for (const auto* lines : {&breakingRows, &breakingColumns}) {
+        for (const BlockList& line : *lines) {
+            clearing_.insert(clearing_.end(), line.begin(), line.end());
+        }
+    }
     if (k >= 1) {
         const std::string* sounds[] = {&lineClear1, &lineClear2, &lineClear3, &lineClear4};
         PlaySound(*sounds[std::min(k, 4) - 1]);
@@ -313,15 +356,27 @@ engine::Coroutine GamePlay::BreakAllCompletedLines(std::vector<BlockList> breaki
     if (auto* spawner = BlockShapeSpawner::Current()) {
         spawner->FillShapeContainer();
     }
+    if (!IsBombMode(GameController::gameMode)) {
+        SaveMove(); // now with the new tray
+    }
 }
 
 engine::Coroutine GamePlay::BreakThisLine(BlockList line) {
     for (const auto& ref : line) {
         if (Block* block = ref.Get()) {
             block->ClearBlock(currentID);
+            if (auto it = std::find_if(clearing_.begin(), clearing_.end(),
+                                       [block](const auto& c) { return c.Get() == block; });
+                it != clearing_.end()) {
+                clearing_.erase(it);
+            }
         }
         co_await engine::WaitSeconds(0.02);
     }
+}
+
+bool GamePlay::IsClearing(const Block* block) const {
+    return Contains(clearing_, block);
 }
 
 BlockList GamePlay::GetEntireRow(int row) const {
@@ -390,6 +445,7 @@ void GamePlay::UpdateBlockCount() {
     if (ScoreRules::ShouldPlaceBomb(MoveCount)) {
         PlaceAtRandomPlace();
     }
+    SaveMove();
 }
 
 bool GamePlay::CheckRowForBombPlace(int row) const {
@@ -441,9 +497,13 @@ void GamePlay::StartGameOverPath(GameOverReason reason) {
     }
     gameOverStarted_ = true;
     CancelDrag();
+    // A game that may still be rescued has not ended: its saved game stays, so a kill during the offer
+    // brings the offer back. Any other end is stored now, before the alert.
+    if (!WillOfferRescue(reason)) {
+        RecordGameEnd();
+    }
     GamePlayUI* ui = gameObject().GetComponent<GamePlayUI>();
-    if (ui != nullptr && (reason == GameOverReason::TIME_OVER || MaxAllowedRescuePerGame < 0 ||
-                          TotalRescueDone < MaxAllowedRescuePerGame)) {
+    if (ui != nullptr && (reason == GameOverReason::TIME_OVER || IsRescueAvailable())) {
         ui->ShowRescue(reason);
     } else {
         OnGameOver();
@@ -462,9 +522,27 @@ void GamePlay::OnTimeOver() {
     StartGameOverPath(GameOverReason::TIME_OVER);
 }
 
+void GamePlay::RecordGameEnd() {
+    if (gameEndRecorded_) {
+        return;
+    }
+    gameEndRecorded_ = true;
+    const ScoreManager* scoreManager = ScoreManager::Current();
+    const int score = scoreManager != nullptr ? scoreManager->Score : 0;
+    const std::string bestKey = ScoreManager::BestScoreKey(GameController::gameMode);
+    std::vector<engine::PrefsChange> changes;
+    endedWithNewBest_ = score > 0 && score > engine::PlayerPrefs::GetInt(bestKey, 0);
+    if (!engine::PlayerPrefs::HasKey(bestKey) || engine::PlayerPrefs::GetInt(bestKey, 0) <= score) {
+        changes.push_back({bestKey, engine::PrefsValue(score)});
+    }
+    changes.push_back({GameProgressManager::ProgressKey(GameController::gameMode), std::nullopt});
+    CurrencyManager::Instance()->AddCoinBalance(GAME_OVER_COINS, changes);
+}
+
 void GamePlay::OnGameOver() {
     gameOverStarted_ = true;
     CancelDrag();
+    RecordGameEnd();
     StackManager* stack = StackManager::Current();
     engine::GameObject* window = stack != nullptr ? stack->SpawnUIScreen("GameOver", true) : nullptr;
     if (window == nullptr) {
@@ -472,8 +550,27 @@ void GamePlay::OnGameOver() {
     }
     if (auto* over = window->GetComponent<GameOver>()) {
         const ScoreManager* score = ScoreManager::Current();
-        over->SetLevelScore(score != nullptr ? score->Score : 0, 10);
+        over->SetLevelScore(score != nullptr ? score->Score : 0, endedWithNewBest_);
     }
+}
+
+bool GamePlay::IsRescueAvailable() const {
+    return MaxAllowedRescuePerGame < 0 || TotalRescueDone < MaxAllowedRescuePerGame;
+}
+
+bool GamePlay::WillOfferRescue(GameOverReason reason) const {
+    return reason != GameOverReason::BOMB_COUNTER_ZERO && IsRescueAvailable();
+}
+
+void GamePlay::OpenRescueOffer(GameOverReason reason) {
+    StackManager* stack = StackManager::Current();
+    engine::GameObject* window = stack != nullptr ? stack->SpawnUIScreen("Rescue", true) : nullptr;
+    RescueScreen* rescue = window != nullptr ? window->GetComponent<RescueScreen>() : nullptr;
+    if (rescue == nullptr) {
+        OnGameOver();
+        return;
+    }
+    rescue->SetReason(reason);
 }
 
 bool GamePlay::isFreeRescueAvailable() const {
@@ -493,10 +590,7 @@ void GamePlay::OnRescueDiscarded() {
 
 void GamePlay::CloseRescuePopup() {
     if (StackManager* stack = StackManager::Current()) {
-        if (engine::GameObject* top = stack->PeekWindow()) {
-            stack->RemoveWindow(*top);
-            stack->PopWindow();
-        }
+        stack->CloseTopWindow();
     }
 }
 
@@ -537,7 +631,15 @@ void GamePlay::ExecuteRescue() {
                 block->DecreaseCounter();
             }
         }
+    } else if (reason == GameOverReason::TIME_OVER) {
+        if (Timer* timer = timeSlider.Get()) {
+            timer->AddSeconds(RESCUE_SECONDS);
+            timer->SetTimeSlider(timer->timeRemaining);
+            timer->ResumeTimer();
+        }
     }
+    // Cells being cleared are recorded as empty, so the rescued board is what a kill now resumes.
+    SaveMove();
 }
 
 // ---- help ----
@@ -568,6 +670,12 @@ void GamePlay::OnHelpPopupClosed() {
 
 // ---- saving helpers ----
 
+void GamePlay::SaveMove() {
+    if (auto* progress = gameObject().GetComponent<GameProgressManager>()) {
+        progress->SaveIfInProgress(engine::EDurability::ProcessCrash);
+    }
+}
+
 std::vector<std::string> GamePlay::RowTexts() const {
     std::vector<std::string> rows;
     const int columns = TotalColumns();
@@ -576,7 +684,8 @@ std::vector<std::string> GamePlay::RowTexts() const {
         for (int c = 0; c < columns; ++c) {
             const std::size_t index = static_cast<std::size_t>(r * columns + c);
             const Block* block = index < blockGrid.size() ? blockGrid[index].Get() : nullptr;
-            row += (c > 0 ? "," : "") + std::to_string(block != nullptr ? block->blockID : -1);
+            const int id = block != nullptr && !IsClearing(block) ? block->blockID : -1;
+            row += (c > 0 ? "," : "") + std::to_string(id);
         }
         rows.push_back(std::move(row));
     }
@@ -586,7 +695,7 @@ std::vector<std::string> GamePlay::RowTexts() const {
 std::vector<PlacedBomb> GamePlay::BombList() const {
     std::vector<PlacedBomb> bombs;
     for (const auto& ref : blockGrid) {
-        if (const Block* block = ref.Get(); block != nullptr && block->isBomb) {
+        if (const Block* block = ref.Get(); block != nullptr && block->isBomb && !IsClearing(block)) {
             bombs.emplace_back(block->rowID, block->columnID, block->bombCounter);
         }
     }

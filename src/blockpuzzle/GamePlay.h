@@ -30,6 +30,8 @@ namespace blockpuzzle {
 class ShapeInfo;
 class Timer;
 
+using BlockList = std::vector<engine::Ref<Block>>;
+
 class GamePlay : public Singleton<GamePlay>,
                  public engine::IPointerDownHandler,
                  public engine::IBeginDragHandler,
@@ -99,6 +101,16 @@ public:
     /// The countdown reached 0: the alert, then the game-over window (no rescue limit applies).
     void OnTimeOver();
     void OnGameOver();
+    /// The game has ended: stores the best score and the 10 coins, and deletes the saved game, in one
+    /// transaction; once per game (later calls do nothing).
+    void RecordGameEnd();
+    /// True while the game has a rescue left (TotalRescueDone below MaxAllowedRescuePerGame, or no limit).
+    bool IsRescueAvailable() const;
+    /// True when a game ending for that reason is offered a rescue (out of moves or out of time, with
+    /// a rescue left); such a game ends only when the offer is turned down.
+    bool WillOfferRescue(GameOverReason reason) const;
+    /// Opens the "Rescue" window for that reason (the game over at once when it cannot open).
+    void OpenRescueOffer(GameOverReason reason);
     bool isFreeRescueAvailable() const;
     void OnRescueDone(bool isFreeRescue);
     void OnRescueDiscarded();
@@ -116,10 +128,19 @@ public:
 
     // Lookups and saving.
     Block* FindBlock(int row, int column) const;
+    /// How far (world units) a held shape is drawn above the cells it would fill: its height in rows and
+    /// a margin, so the shape never hides its own preview.
+    float HeldShapeRise(const ShapeInfo& shape) const;
+    /// The board's own scale (above 1 where it grew on a tall screen): a held shape's scale.
+    float BoardScale() const;
     int TotalRows() const;
     int TotalColumns() const;
-    /// Each row's cells' blockIDs joined with ",", top row first.
+    /// Saves the game after a completed move (see GameProgressManager).
+    void SaveMove();
+    /// Each row's cells' blockIDs joined with ",", top row first; cells of lines being cleared read as
+    /// empty.
     std::vector<std::string> RowTexts() const;
+    /// The bombs on the board, leaving out those on lines being cleared.
     std::vector<PlacedBomb> BombList() const;
 
 private:
@@ -129,7 +150,13 @@ private:
     void SetImageToPlacingBlocks();
     glm::vec3 PointerWorld(glm::vec2 screen) const;
     void PlaySound(const std::string& clip) const;
+    bool IsClearing(const Block* block) const;
     bool gameOverStarted_ = false;
+    bool gameEndRecorded_ = false;
+    /// The game's end beat the mode's best score (the game-over window celebrates it).
+    bool endedWithNewBest_ = false;
+    /// Cells whose line is being cleared, cell by cell; the game's record treats them as empty.
+    BlockList clearing_;
 };
 
 } // namespace blockpuzzle

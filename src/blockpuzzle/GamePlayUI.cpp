@@ -3,15 +3,32 @@
 #include "blockpuzzle/AudioManager.h"
 #include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/InputManager.h"
+#include "blockpuzzle/PuzzStrings.h"
 #include "blockpuzzle/StackManager.h"
 
 #include "channel/ADManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace blockpuzzle {
 
-engine::Coroutine GamePlayUI::ShowRescueScreen(GameOverReason) {
+std::string GamePlayUI::AlertKey(GameOverReason reason) {
+    switch (reason) {
+    case GameOverReason::BOMB_COUNTER_ZERO:
+        return "game.alert.bomb";
+    case GameOverReason::TIME_OVER:
+        return "game.alert.time";
+    case GameOverReason::OUT_OF_MOVES:
+        break;
+    }
+    return "game.alert";
+}
+
+engine::Coroutine GamePlayUI::ShowRescueScreen(GameOverReason reason) {
     co_await engine::WaitSeconds(0.5);
+    if (engine::Text* text = alertText.Get()) {
+        text->SetText(PuzzStrings::Tr(AlertKey(reason)));
+    }
     if (engine::GameObject* alert = alertWindow.Get()) {
         alert->SetActive(true);
     }
@@ -20,7 +37,11 @@ engine::Coroutine GamePlayUI::ShowRescueScreen(GameOverReason) {
         alert->SetActive(false);
     }
     if (GamePlay* play = gameObject().GetComponent<GamePlay>()) {
-        play->OnGameOver();
+        if (play->WillOfferRescue(reason)) {
+            play->OpenRescueOffer(reason);
+        } else {
+            play->OnGameOver();
+        }
     }
 }
 

@@ -1,12 +1,15 @@
 #include "blockpuzzle/GamePlayWindow.h"
 
 #include "blockpuzzle/BlockShapeSpawner.h"
+#include "blockpuzzle/BoardFit.h"
 #include "blockpuzzle/CountdownLabel.h"
 #include "blockpuzzle/GameBoardGenerator.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/GamePlayUI.h"
 #include "blockpuzzle/GameProgressManager.h"
+#include "blockpuzzle/OutlinedText.h"
+#include "blockpuzzle/PlayFeedback.h"
 #include "blockpuzzle/PuzzLook.h"
 #include "blockpuzzle/PuzzStrings.h"
 #include "blockpuzzle/PuzzWindowKit.h"
@@ -114,7 +117,7 @@ void MakeTray(Transform& c) {
                          {.anchor = {0.5f, 0.5f},
                           .position = {0, -160},
                           .size = {1044, 364},
-                          .colour = UIBuilder::Hex(0x000000, 0.18f),
+                          .colour = UIBuilder::Hex(0x151933),
                           .shape = engine::ESpriteShape::RoundedRect,
                           .radius = 44})
         ->raycastTarget = false;
@@ -137,11 +140,28 @@ void MakeTray(Transform& c) {
     }
 }
 
-void MakeOverlays(Transform& c, ScoreManager& score, GamePlayUI& ui) {
-    engine::Text* floating = MakeLabel(c, "ScoreAnimator", {0, 0}, {400, 100}, "", 76, PuzzLook::Gold());
+void MakeOverlays(Transform& c, ScoreManager& score, GamePlayUI& ui, PlayFeedback& feedback) {
+    // The points of a move float above the finger, outlined so they read over blocks of any colour.
+    OutlinedText* floating =
+        OutlinedText::Make(c, "ScoreAnimator", {400, 100}, 76, PuzzLook::Gold(), UIBuilder::Hex(0x1B1F3B), 5);
     floating->gameObject().SetActive(false);
     score.scoreAnimator = &floating->gameObject();
-    score.txtAnimatedText = floating;
+    score.txtAnimatedText = floating->face;
+    score.animatedOutline = floating;
+    // The banner of lines, combos and a new best, over the board's upper part.
+    engine::Image* banner = UIBuilder::MakeImage(c, "FeedbackBanner",
+                                                 {.anchor = {0.5f, 0.5f},
+                                                  .position = {0, 420},
+                                                  .size = {760, 130},
+                                                  .colour = UIBuilder::Hex(0x1B1F3B, 0.72f),
+                                                  .shape = engine::ESpriteShape::RoundedRect,
+                                                  .radius = 65});
+    banner->raycastTarget = false;
+    OutlinedText* bannerText = OutlinedText::Make(banner->transform(), "Text", {720, 110}, 64,
+                                                  PuzzLook::Gold(), UIBuilder::Hex(0x1B1F3B), 4);
+    banner->gameObject().SetActive(false);
+    feedback.banner = &banner->gameObject();
+    feedback.bannerText = bannerText;
     engine::Image* alert = UIBuilder::MakeImage(c, "Alert",
                                                 {.anchor = {0.5f, 0.5f},
                                                  .position = {0, 120},
@@ -151,8 +171,8 @@ void MakeOverlays(Transform& c, ScoreManager& score, GamePlayUI& ui) {
                                                  .radius = 48});
     alert->raycastTarget = false;
     PuzzLook::AddBevel(*alert, 0.08f, 0.25f, 0.25f);
-    MakeLabel(alert->transform(), "Text", {0, 0}, {800, 120}, PuzzStrings::Tr("game.alert"), 54,
-              PuzzLook::Ink());
+    ui.alertText = MakeLabel(alert->transform(), "Text", {0, 0}, {800, 120}, PuzzStrings::Tr("game.alert"),
+                             54, PuzzLook::Ink());
     alert->gameObject().SetActive(false);
     ui.alertWindow = &alert->gameObject();
 }
@@ -163,6 +183,7 @@ GameObject* GamePlayWindow::Make(Transform* parent) {
     Window w = MakeWindowShell(parent, "GamePlay", 1.0f);
     w.blackLay->color = PuzzLook::Background();
     Transform& c = w.content->transform();
+    PuzzLook::MakeBackdropPattern(c);
     auto* progress = w.root->AddComponent<GameProgressManager>();
     (void)progress;
     auto* board = w.root->AddComponent<GameBoardGenerator>();
@@ -177,6 +198,7 @@ GameObject* GamePlayWindow::Make(Transform* parent) {
     MakeScoreBar(header, *score, *ui);
     MakeTimeBar(header, *play);
     GameObject* boardArea = UIBuilder::MakeRect(c, "Game-Content", {0.5f, 0.5f}, {0, 110}, {900, 900});
+    boardArea->AddComponent<BoardFit>();
     board->BoardContent = &boardArea->transform();
     board->TotalRows = 8;
     board->TotalColumns = 8;
@@ -184,7 +206,7 @@ GameObject* GamePlayWindow::Make(Transform* parent) {
     board->emptyBlockTemplate = [](Transform& at) { return PuzzLook::MakeCell(at); };
     board->blockPanel = [](Transform& at) { return PuzzLook::MakeBoardPanel(at); };
     MakeTray(MakeHalfLayer(w, "Footer", false)->transform());
-    MakeOverlays(c, *score, *ui);
+    MakeOverlays(c, *score, *ui, *w.root->AddComponent<PlayFeedback>());
     return w.root;
 }
 

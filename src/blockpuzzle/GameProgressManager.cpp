@@ -5,6 +5,7 @@
 #include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/SavedGameXml.h"
 #include "blockpuzzle/ScoreManager.h"
+#include "blockpuzzle/Timer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,9 @@ std::optional<PreviousSessionData> GameProgressManager::GetPreviousSessionData()
     std::string why;
     auto data = SavedGameXml::Read(text, GameController::gameMode, &why);
     if (!data) {
+        // It can never be resumed; the new game's first move would overwrite it anyway.
         engine::Log::Warning("[GameProgressManager] saved game unreadable, starting a new game: " + why);
+        engine::PlayerPrefs::DeleteKey(ProgressKey(GameController::gameMode));
     }
     return data;
 }
@@ -34,7 +37,7 @@ void GameProgressManager::ClearProgress() {
     engine::PlayerPrefs::DeleteKey(ProgressKey(GameController::gameMode));
 }
 
-bool GameProgressManager::SaveGame() {
+bool GameProgressManager::SaveGame(engine::EDurability durability) {
     GamePlay* play = gameObject().GetComponent<GamePlay>();
     const BlockShapeSpawner* spawner = BlockShapeSpawner::Current();
     const ScoreManager* score = ScoreManager::Current();
@@ -50,6 +53,9 @@ bool GameProgressManager::SaveGame() {
     game.totalFreeRescueDone = play->TotalFreeRescueDone;
     game.bombs = play->BombList();
     game.movesCount = play->MoveCount;
+    if (const Timer* timer = play->timeSlider.Get()) {
+        game.remainingTime = timer->GetRemainingTime();
+    }
     const auto templateText = engine::Resources::LoadText(TEMPLATE_PATH);
     std::string why = "the text asset BoardTemplate is missing";
     const auto text = templateText ? SavedGameXml::Write(*templateText, game, &why) : std::nullopt;
@@ -57,15 +63,15 @@ bool GameProgressManager::SaveGame() {
         engine::Log::Error("[GameProgressManager] game not saved: " + why);
         return false;
     }
-    return engine::PlayerPrefs::SetString(ProgressKey(game.mode), *text);
+    return engine::PlayerPrefs::Apply({{ProgressKey(game.mode), engine::PrefsValue(*text)}}, durability);
 }
 
-bool GameProgressManager::SaveIfInProgress() {
+bool GameProgressManager::SaveIfInProgress(engine::EDurability durability) {
     const GamePlay* play = gameObject().GetComponent<GamePlay>();
-    if (play == nullptr || !play->IsInProgress()) {
+    if (play == nullptr || !play->IsInProgress() || play->MoveCount <= 0) {
         return false;
     }
-    return SaveGame();
+    return SaveGame(durability);
 }
 
 void GameProgressManager::OnApplicationPause(bool paused) {

@@ -6,9 +6,6 @@
 namespace blockpuzzle {
 
 std::string NumberText::Grouped(long long value) {
-    if (value == 0) {
-        return "";
-    }
     const bool negative = value < 0;
     // Work on the magnitude as unsigned so the most negative value has no overflow.
     unsigned long long magnitude =

@@ -8,8 +8,8 @@ namespace blockpuzzle {
 
 class NumberText {
 public:
-    /// Digits grouped by thousands with "," and no decimals; 0 gives an empty text (the counting
-    /// displays' form, so a fresh score shows nothing rather than "0").
+    /// Digits grouped by thousands with "," and no decimals ("0" for 0): the one form of every score and
+    /// coin count the puzzle shows.
     static std::string Grouped(long long value);
     /// The integer in text, surrounding spaces allowed; 0 for anything else (empty, junk, out of range).
     static int ParseLenient(std::string_view text);

@@ -21,7 +21,7 @@ struct PreviousSessionData {
     int coinsEarned = 0;
     /// Bombs of the bomb modes, in board order.
     std::vector<PlacedBomb> placedBombInfo;
-    /// Seconds left (timed modes); read but not applied to the game.
+    /// Seconds left (timed modes); a resumed game continues from it.
     int remainingTime = 0;
     int movesCount = 0;
 };

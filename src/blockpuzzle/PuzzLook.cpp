@@ -248,4 +248,29 @@ engine::GameObject* PuzzLook::MakeExplosion(engine::Transform& parent, int colou
     return &ring->gameObject();
 }
 
+engine::GameObject* PuzzLook::MakeBackdropPattern(engine::Transform& content) {
+    constexpr float TILE = 240.0f;
+    constexpr int COLUMNS = 8;
+    constexpr int ROWS = 12;
+    engine::GameObject* layer =
+        UIBuilder::MakeRect(content, "Pattern", {0.5f, 0.5f}, {0, 0}, {COLUMNS * TILE, ROWS * TILE});
+    layer->transform().SetAsFirstSibling();
+    for (int y = 0; y < ROWS; ++y) {
+        for (int x = 0; x < COLUMNS; ++x) {
+            const bool ring = (x + y) % 2 == 0;
+            const glm::vec2 at{(static_cast<float>(x) + 0.5f - COLUMNS * 0.5f) * TILE,
+                               (static_cast<float>(y) + 0.5f - ROWS * 0.5f) * TILE};
+            UIBuilder::MakeImage(layer->transform(), "Dot",
+                                 {.anchor = {0.5f, 0.5f},
+                                  .position = at,
+                                  .size = glm::vec2(ring ? 96.0f : 40.0f),
+                                  .colour = UIBuilder::Hex(0xFFFFFF, ring ? 0.05f : 0.07f),
+                                  .shape = ring ? engine::ESpriteShape::Ring : engine::ESpriteShape::Circle,
+                                  .radius = ring ? 14.0f : 0.0f})
+                ->raycastTarget = false;
+        }
+    }
+    return layer;
+}
+
 } // namespace blockpuzzle

@@ -27,6 +27,10 @@ public:
     static engine::GameObject* MakeCell(engine::Transform& parent);
     /// The board's background panel.
     static engine::GameObject* MakeBoardPanel(engine::Transform& parent);
+    /// The app's background pattern (faint rings and dots in a checker, as on the hub) under everything
+    /// else of a window's content, reaching past the content on every side so tall and wide screens are
+    /// covered too.
+    static engine::GameObject* MakeBackdropPattern(engine::Transform& content);
     /// A shape of the catalogue entry under parent: a root carrying ShapeInfo (hit by presses) and one
     /// block object "Block-r-c" per block, laid out on the board's cell step.
     static engine::GameObject* MakeShape(engine::Transform& parent, const ShapeBlockSpawn& entry);

@@ -2,6 +2,7 @@
 
 #include "blockpuzzle/AudioManager.h"
 #include "blockpuzzle/BlockTheme.h"
+#include "blockpuzzle/CoinBalance.h"
 #include "blockpuzzle/CurrencyManager.h"
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/InputManager.h"
@@ -18,6 +19,7 @@ void PuzzResets::Register() {
     engine::ResetRegistry::Add("blockpuzzle.mode", [] { GameController::gameMode = GameMode::CLASSIC; });
     engine::ResetRegistry::Add("blockpuzzle.strings", [] { PuzzStrings::Reload(); });
     engine::ResetRegistry::Add("blockpuzzle.theme-warnings", [] { BlockTheme::ForgetWarnings(); });
+    engine::ResetRegistry::Add("blockpuzzle.coins-shown", [] { CoinBalance::ForgetShown(); });
     // The managers' static events outlive every scene; a subscriber without an owner would outlive the run.
     engine::ResetRegistry::Add("blockpuzzle.events", [] {
         AudioManager::ClearEvents();

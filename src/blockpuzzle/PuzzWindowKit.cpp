@@ -95,14 +95,15 @@ engine::GameObject* MakeHalfLayer(Window& window, const std::string& name, bool 
 
 void MakeSwitch(Transform& parent, const std::string& name, glm::vec2 at, const std::string& label,
                 bool music) {
-    const glm::vec2 size{300, 104};
+    // The on / off word is 30 units: 15 pixels on a 540-wide screen, still readable.
+    const glm::vec2 size{320, 104};
     engine::Button* button = MakeWindowButton(parent, name, at, size, "", kit::Grey());
     Transform& t = button->transform();
-    MakeLabel(t, "Text", {-58, 0}, {160, 80}, label, 40, PuzzLook::Ink());
-    engine::Image* track = MakeDecor(t, "Track", {82, 0}, {112, 64}, UIBuilder::Hex(0x000000, 0.28f),
-                                     engine::ESpriteShape::RoundedRect, 32);
-    engine::Text* state = MakeLabel(track->transform(), "State", {0, 0}, {56, 40}, "", 22, PuzzLook::Ink());
-    engine::Image* knob = MakeDecor(track->transform(), "Knob", {0, 0}, {52, 52}, PuzzLook::Ink(),
+    MakeLabel(t, "Text", {-70, 0}, {150, 80}, label, 40, PuzzLook::Ink());
+    engine::Image* track = MakeDecor(t, "Track", {84, 0}, {136, 72}, UIBuilder::Hex(0x000000, 0.28f),
+                                     engine::ESpriteShape::RoundedRect, 36);
+    engine::Text* state = MakeLabel(track->transform(), "State", {0, 0}, {70, 44}, "", 30, PuzzLook::Ink());
+    engine::Image* knob = MakeDecor(track->transform(), "Knob", {0, 0}, {60, 60}, PuzzLook::Ink(),
                                     engine::ESpriteShape::Circle);
     SoundButton* sw = music ? button->gameObject().AddComponent<MusicButton>()
                             : button->gameObject().AddComponent<SoundButton>();
@@ -114,7 +115,7 @@ void MakeSwitch(Transform& parent, const std::string& name, glm::vec2 at, const 
     look->switchButton = sw;
     look->knob = knob;
     look->state = state;
-    look->travel = 26;
+    look->travel = 32;
 }
 
 engine::GameObject* MakeCoinIcon(Transform& parent, glm::vec2 at, float size) {
@@ -160,7 +161,7 @@ engine::GameObject* MakeCrownIcon(Transform& parent, glm::vec2 at, float size, g
 
 engine::Text* MakeValuePill(Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                             const std::string& textName, glm::vec4 colour) {
-    engine::Image* pill = MakeDecor(parent, name, at, size, UIBuilder::Hex(0x000000, 0.3f),
+    engine::Image* pill = MakeDecor(parent, name, at, size, UIBuilder::Hex(0x13162A),
                                     engine::ESpriteShape::RoundedRect, size.y * 0.5f);
     const float room = size.y;
     return MakeLabel(pill->transform(), textName, {room * 0.5f - 10, 0}, {size.x - room - 30, size.y}, "", 50,

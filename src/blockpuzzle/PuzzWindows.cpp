@@ -7,6 +7,7 @@
 #include "blockpuzzle/CoinBalance.h"
 #include "blockpuzzle/GameOver.h"
 #include "blockpuzzle/GamePlayWindow.h"
+#include "blockpuzzle/GameProgressManager.h"
 #include "blockpuzzle/HelpClassic.h"
 #include "blockpuzzle/HelpPopup.h"
 #include "blockpuzzle/MainScreen.h"
@@ -17,6 +18,7 @@
 #include "blockpuzzle/PuzzStrings.h"
 #include "blockpuzzle/PuzzWindowKit.h"
 #include "blockpuzzle/QuitconfirmGame.h"
+#include "blockpuzzle/RescueScreen.h"
 #include "blockpuzzle/ScoreManager.h"
 #include "blockpuzzle/SelectMode.h"
 #include "blockpuzzle/ShopWindows.h"
@@ -210,6 +212,7 @@ GameObject* MakeMainScreen(Transform* parent) {
     w.blackLay->color = PuzzLook::Background();
     Transform& c = w.content->transform();
     auto* screen = w.root->AddComponent<MainScreen>();
+    PuzzLook::MakeBackdropPattern(c);
 
     Transform& top = MakeHalfLayer(w, "Header", true)->transform();
     Text* best = MakeValuePill(top, "BestPill", {-250, 360}, {400, 110}, "BestScore", PuzzLook::Gold());
@@ -225,27 +228,55 @@ GameObject* MakeMainScreen(Transform* parent) {
 
     OnClick(MakeWindowButton(c, "btn-play", {0, -20}, {640, 180}, Tr("main.play"), kit::Green()), screen,
             &MainScreen::OnPlayButtonPressed);
+    // The options, the switches and the way back sit on the lower half layer: on a tall screen they move
+    // down with the screen's edge, so the lower third is used.
+    Transform& bottom = MakeHalfLayer(w, "Footer", false)->transform();
     auto* options = w.content->AddComponent<OptionPanel>();
-    OnClick(MakeOptionButton(c, "btn-settings", {-250, -270}, Tr("main.settings"), GearIcon), options,
+    OnClick(MakeOptionButton(bottom, "btn-settings", {-250, 160}, Tr("main.settings"), GearIcon), options,
             &OptionPanel::OnSettingsButtonPressed);
-    OnClick(MakeOptionButton(c, "btn-shop", {0, -270}, Tr("main.shop"), BagIcon), options,
+    OnClick(MakeOptionButton(bottom, "btn-shop", {0, 160}, Tr("main.shop"), BagIcon), options,
             &OptionPanel::OnShopButtonPressed);
-    OnClick(MakeOptionButton(c, "btn-language", {250, -270}, Tr("main.language"), GlobeIcon), options,
+    OnClick(MakeOptionButton(bottom, "btn-language", {250, 160}, Tr("main.language"), GlobeIcon), options,
             &OptionPanel::OnLanguageButtonPressed);
-    MakeSwitch(c, "btn-sound", {-170, -480}, Tr("switch.sound"), false);
-    MakeSwitch(c, "btn-music", {170, -480}, Tr("switch.music"), true);
-    OnClick(MakeWindowButton(c, "btn-hub", {0, -680}, kit::CLOSE_BUTTON, Tr("main.hub"), kit::Blue()), screen,
-            &MainScreen::RetureMain);
+    MakeSwitch(bottom, "btn-sound", {-175, -50}, Tr("switch.sound"), false);
+    MakeSwitch(bottom, "btn-music", {175, -50}, Tr("switch.music"), true);
+    OnClick(MakeWindowButton(bottom, "btn-hub", {0, -250}, kit::CLOSE_BUTTON, Tr("main.hub"), kit::Blue()),
+            screen, &MainScreen::RetureMain);
     return w.root;
 }
 
-/// A mode's button: its colour badge with a small picture, its name, a line saying what is different.
+/// A chevron pointing right: two rounded bars meeting at the tip.
+void MakeChevron(Transform& parent, glm::vec2 at, glm::vec4 colour) {
+    for (const float turn : {-45.0f, 45.0f}) {
+        const float dy = turn < 0.0f ? -13.0f : 13.0f;
+        MakeDecor(parent, "Chevron", at + glm::vec2(-8, dy), {14, 44}, colour,
+                  engine::ESpriteShape::RoundedRect, 7)
+            ->transform()
+            .SetLocalEulerAngles({0.0f, 0.0f, turn});
+    }
+}
+
+/// A mode's card: its colour badge with a small picture, its name, a line saying what is different, the
+/// mode's best score once there is one, a "continue" mark while a saved game of the mode waits, and a
+/// chevron. A darker lip under the card shows its whole rounded shape.
 engine::Button* MakeModeButton(Transform& parent, GameMode mode, float y, const char* key, unsigned colour,
                                void (*icon)(Transform&)) {
-    const glm::vec2 size{780, 176};
+    const glm::vec2 size{780, 168};
+    MakeDecor(parent, "Lip", {0, y - 8}, size, UIBuilder::Hex(0x232850), engine::ESpriteShape::RoundedRect,
+              40);
     engine::Button* button =
-        MakeWindowButton(parent, SelectMode::ButtonName(mode), {0, y}, size, "", UIBuilder::Hex(0x3A4178));
+        MakeWindowButton(parent, SelectMode::ButtonName(mode), {0, y}, size, "", UIBuilder::Hex(0x464E8E));
     Transform& b = button->transform();
+    if (const int best = engine::PlayerPrefs::GetInt(ScoreManager::BestScoreKey(mode), 0); best > 0) {
+        MakeCrownIcon(b, {196, 30}, 34);
+        MakeLabel(b, "Best", {262, 28}, {100, 44}, NumberText::Grouped(best), 30, PuzzLook::Gold(),
+                  engine::ETextAnchor::MiddleRight);
+    }
+    if (engine::PlayerPrefs::HasKey(GameProgressManager::ProgressKey(mode))) {
+        Image* mark = MakeDecor(b, "Continue", {250, -34}, {124, 46}, kit::Green(),
+                                engine::ESpriteShape::RoundedRect, 23);
+        MakeLabel(mark->transform(), "Text", {0, 0}, {116, 40}, Tr("mode.continue"), 28, PuzzLook::Ink());
+    }
     Image* badge = MakeDecor(b, "Badge", {-300, 0}, {132, 132}, UIBuilder::Hex(colour),
                              engine::ESpriteShape::RoundedRect, 30);
     PuzzLook::AddBevel(*badge, 0.12f);
@@ -256,7 +287,7 @@ engine::Button* MakeModeButton(Transform& parent, GameMode mode, float y, const 
     MakeLabel(b, "Text", {70, 28}, {500, 64}, Tr(k), 50, PuzzLook::Ink(), engine::ETextAnchor::MiddleLeft);
     MakeLabel(b, "About", {70, -34}, {500, 44}, Tr(k + ".about"), 30, PuzzLook::SoftInk(),
               engine::ETextAnchor::MiddleLeft);
-    MakeLabel(b, "Arrow", {350, 4}, {40, 80}, ">", 56, UIBuilder::Hex(colour));
+    MakeChevron(b, {352, 0}, UIBuilder::Hex(colour));
     return button;
 }
 
@@ -315,6 +346,14 @@ GameObject* MakeGameOver(Transform* parent) {
     MakeDecor(p, "ScoreWell", {0, 230}, {640, 260}, PuzzLook::Well(), engine::ESpriteShape::RoundedRect, 36);
     MakeLabel(p, "ScoreLabel", {0, 310}, {600, 56}, Tr("over.score"), kit::CAPTION_SIZE, PuzzLook::SoftInk());
     over->txtScore = MakeLabel(p, "txtScore", {0, 205}, {600, 170}, "0", 120, PuzzLook::Ink());
+    // The badge of a new best, across the score well's upper right corner.
+    Image* badge = MakeDecor(p, "NewBest", {235, 352}, {230, 66}, PuzzLook::Gold(),
+                             engine::ESpriteShape::RoundedRect, 33);
+    badge->transform().SetLocalRotation(glm::quat(glm::vec3(0.0f, 0.0f, glm::radians(8.0f))));
+    MakeLabel(badge->transform(), "Text", {0, 0}, {220, 60}, Tr("over.newBest"), 38,
+              UIBuilder::Hex(0x1B1F3B));
+    badge->gameObject().SetActive(false);
+    over->newBestBadge = &badge->gameObject();
     // Two rows: an icon, its label from the left, its value to the right edge.
     MakeCrownIcon(p, {-250, 40}, 56);
     MakeLabel(p, "BestLabel", {-70, 40}, {280, 60}, Tr("over.best"), kit::CAPTION_SIZE, PuzzLook::SoftInk(),
@@ -332,6 +371,39 @@ GameObject* MakeGameOver(Transform* parent) {
         over, &GameOver::OnReplayButtonPressed);
     OnClick(MakeWindowButton(p, "btn-home", {0, -380}, kit::SECONDARY_BUTTON, Tr("over.home"), kit::Blue()),
             over, &GameOver::OnHomeButtonPressed);
+    return w.root;
+}
+
+/// The rescue offer: what ended the game and what the video gives, the seconds the offer stays in a ring
+/// that empties, the video button and the way out.
+GameObject* MakeRescue(Transform* parent) {
+    Window w = MakePopup(parent, "Rescue", Tr("rescue.title"), {800, 980});
+    Transform& p = w.panel->transform();
+    auto* rescue = w.root->AddComponent<RescueScreen>();
+    MakeDecor(p, "RingWell", {0, 200}, {230, 230}, PuzzLook::Well(), engine::ESpriteShape::Circle);
+    Image* ring = MakeDecor(p, "Ring", {0, 200}, {230, 230}, kit::Green(), engine::ESpriteShape::Ring, 18);
+    ring->fillMethod = engine::EImageFill::Radial360;
+    rescue->countdownRing = ring;
+    rescue->txtCountdown = MakeLabel(p, "txtCountdown", {0, 200}, {200, 130}, "8", 96, PuzzLook::Ink());
+    Text* reason = UIBuilder::MakeText(p, "txtReason",
+                                       {.anchor = {0.5f, 0.5f},
+                                        .position = {0, -5},
+                                        .size = {660, 130},
+                                        .text = Tr("rescue.moves"),
+                                        .fontSize = kit::BODY_SIZE,
+                                        .colour = PuzzLook::Ink()});
+    reason->wrap = true;
+    rescue->txtReason = reason;
+    Text* waiting = MakeLabel(p, "txtWaiting", {0, -105}, {660, 56}, Tr("rescue.waiting"), kit::CAPTION_SIZE,
+                              PuzzLook::SoftInk());
+    waiting->gameObject().SetActive(false);
+    rescue->txtWaiting = waiting;
+    OnClick(
+        MakeWindowButton(p, "btn-rescue", {0, -220}, kit::PRIMARY_BUTTON, Tr("rescue.watch"), kit::Green()),
+        rescue, &RescueScreen::OnRescueButtonPressed);
+    OnClick(
+        MakeWindowButton(p, "btn-norescue", {0, -380}, kit::SECONDARY_BUTTON, Tr("rescue.no"), kit::Grey()),
+        rescue, &RescueScreen::OnNoRescueButtonPressed);
     return w.root;
 }
 
@@ -467,6 +539,7 @@ void PuzzWindows::Register() {
     RegisterWindow("Paused", MakePaused);
     RegisterWindow("GameOver", MakeGameOver);
     RegisterWindow("Quit-Confirm-Game", MakeQuitConfirm);
+    RegisterWindow("Rescue", MakeRescue);
     RegisterWindow("Settings", MakeSettings);
     ShopWindows::Register();
     RegisterWindow("Help-Classic", MakeHelpClassic);

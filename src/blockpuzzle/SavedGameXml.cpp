@@ -169,6 +169,9 @@ std::optional<std::string> SavedGameXml::Write(std::string_view templateText, co
             node.append_attribute("bombCounter") = bomb.bombCounter;
         }
     }
+    if (IsTimedMode(game.mode)) {
+        SetText(root.child("RemainingTime"), std::to_string(game.remainingTime));
+    }
     SetText(root.child("MovesCount"), std::to_string(game.movesCount));
     std::ostringstream out;
     document.save(out, "  ");

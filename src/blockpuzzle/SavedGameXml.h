@@ -22,6 +22,8 @@ struct SavedGameSnapshot {
     int totalFreeRescueDone = 0;
     std::vector<PlacedBomb> bombs;
     int movesCount = 0;
+    /// Seconds left; written in the timed modes only.
+    int remainingTime = 0;
 };
 
 class SavedGameXml {

@@ -2,6 +2,8 @@
 
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/NumberText.h"
+#include "blockpuzzle/OutlinedText.h"
+#include "blockpuzzle/PlayFeedback.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/data/PlayerPrefs.h"
@@ -17,10 +19,11 @@ std::string ScoreManager::BestScoreKey(GameMode mode) {
 
 void ScoreManager::Start() {
     if (engine::Text* text = txtScore.Get()) {
-        text->SetText(std::to_string(Score));
+        text->SetText(NumberText::Grouped(Score));
     }
     if (engine::Text* text = highScore.Get()) {
-        text->SetText(std::to_string(engine::PlayerPrefs::GetInt(BestScoreKey(GameController::gameMode), 0)));
+        text->SetText(
+            NumberText::Grouped(engine::PlayerPrefs::GetInt(BestScoreKey(GameController::gameMode), 0)));
     }
 }
 
@@ -30,16 +33,29 @@ void ScoreManager::AddScore(int scoreToAdd, bool doAnimate) {
     if (gameObject().activeInHierarchy()) {
         StartCoroutine(SetScore(last, Score));
     }
+    if (auto* feedback = gameObject().GetComponent<PlayFeedback>()) {
+        feedback->OnScoreChanged(last, Score);
+    }
     engine::GameObject* floating = scoreAnimator.Get();
     if (doAnimate && floating != nullptr) {
         if (const engine::Canvas* canvas = engine::Canvas::Of(*floating)) {
-            const glm::vec3 at = canvas->ScreenToWorld(engine::Input::pointerPosition());
+            const glm::vec2 above(0.0f, floatAbove * canvas->scaleFactor());
+            const glm::vec3 at = canvas->ScreenToWorld(engine::Input::pointerPosition() + above);
             floating->transform().SetPosition({at.x, at.y, 0.0f});
         }
-        if (engine::Text* text = txtAnimatedText.Get()) {
-            text->SetText("+" + std::to_string(scoreToAdd));
+        if (OutlinedText* outlined = animatedOutline.Get()) {
+            outlined->SetText("+" + NumberText::Grouped(scoreToAdd));
+        } else if (engine::Text* text = txtAnimatedText.Get()) {
+            text->SetText("+" + NumberText::Grouped(scoreToAdd));
         }
         floating->SetActive(true);
+    }
+}
+
+void ScoreManager::RestoreScore(int score) {
+    Score = score;
+    if (engine::Text* text = txtScore.Get()) {
+        text->SetText(NumberText::Grouped(Score));
     }
 }
 

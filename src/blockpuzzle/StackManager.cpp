@@ -2,6 +2,7 @@
 
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/GamePlay.h"
+#include "blockpuzzle/InGameHelp.h"
 #include "blockpuzzle/InputManager.h"
 #include "blockpuzzle/PopupAnimation.h"
 
@@ -86,6 +87,14 @@ engine::GameObject* StackManager::PopWindow() {
     return WindowStack.Pop();
 }
 
+void StackManager::CloseTopWindow() {
+    // Off the stack first: a window destroyed at once would otherwise leave the stack to pop the one
+    // under it.
+    if (engine::GameObject* top = PopWindow()) {
+        RemoveWindow(*top);
+    }
+}
+
 void StackManager::RemoveWindow(engine::GameObject& window) {
     if (auto* popup = window.GetComponent<PopupAnimation>()) {
         popup->OnWindowRemove();
@@ -103,6 +112,16 @@ void StackManager::OnBackButtonPressed() {
     const std::string name = top->name();
     if (name == "MainScreen") {
         SpawnUIScreen("Quit-Confirm-Game", true);
+    } else if (name == "Help-Classic") {
+        // The basic help closes as a touch on a shape would close it, and is remembered as seen.
+        GamePlay* play = GamePlay::Current();
+        InGameHelp* help = play != nullptr ? play->gameObject().GetComponent<InGameHelp>() : nullptr;
+        if (help != nullptr) {
+            help->StopHelp();
+        } else {
+            CloseTopWindow();
+        }
+        InputManager::DisableTouchForDelay(InputManager::LOCK_SECONDS);
     } else if (name == "GamePlay") {
         SpawnUIScreen("Paused", true);
     } else if (name == "Rescue") {
@@ -111,15 +130,13 @@ void StackManager::OnBackButtonPressed() {
             play->OnGameOver();
         }
     } else if (name == "GameOver") {
-        RemoveWindow(*top);
-        PopWindow();
+        CloseTopWindow();
         if (TopIs("GamePlay")) {
             WindowStack.Pop(engine::EWindowPop::Destroy);
         }
         SpawnUIScreen("MainScreen", true);
     } else {
-        RemoveWindow(*top);
-        PopWindow();
+        CloseTopWindow();
         InputManager::DisableTouchForDelay(InputManager::LOCK_SECONDS);
     }
 }
@@ -137,8 +154,7 @@ void StackManager::LoadGamePlayFromModeSelection() {
 
 void StackManager::RestartGamePlay() {
     if (TopIs("GameOver") || TopIs("Paused")) {
-        RemoveWindow(*PeekWindow());
-        PopWindow();
+        CloseTopWindow();
     }
     // Only the gameplay screen itself is taken down here; anything else on the stack stays.
     if (TopIs("GamePlay")) {
@@ -149,16 +165,14 @@ void StackManager::RestartGamePlay() {
 
 void StackManager::CloseGameplay() {
     if (TopIs("GamePlay")) {
-        RemoveWindow(*PeekWindow());
-        PopWindow();
+        CloseTopWindow();
     }
     SpawnUIScreen("MainScreen", true);
 }
 
 void StackManager::DestroyGamePlay() {
     if (TopIs("GamePlay")) {
-        RemoveWindow(*PeekWindow());
-        PopWindow();
+        CloseTopWindow();
     }
 }
 

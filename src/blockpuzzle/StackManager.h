@@ -41,13 +41,16 @@ public:
     void DestroyGamePlay();
     /// Closes a window: its closing animation when it has one, else destroys it at once.
     void RemoveWindow(engine::GameObject& window);
+    /// Takes the top window off the stack and closes it (RemoveWindow).
+    void CloseTopWindow();
     /// The names on the stack, bottom first (tests and the tree dump).
     std::vector<std::string> StackNames();
+    /// True when the top window has that name.
+    bool TopIs(const char* name);
 
 private:
     /// Windows on GameController's canvas; the back key locked by InputManager for LOCK_SECONDS.
     static engine::WindowStackDef StackDef();
-    bool TopIs(const char* name);
 };
 
 } // namespace blockpuzzle

@@ -1,6 +1,7 @@
 #include "blockpuzzle/Timer.h"
 
 #include "blockpuzzle/GamePlay.h"
+#include "blockpuzzle/StackManager.h"
 
 #include "engine/ui/Image.h"
 
@@ -16,7 +17,16 @@ bool Timer::IsTicking() const {
     return IsInvoking("ElapseTimer");
 }
 
+bool Timer::IsPlayPossible() {
+    // A window over the gameplay screen (pause, help, the quit question) stops play and the clock.
+    StackManager* stack = StackManager::Current();
+    return stack == nullptr || stack->TopIs("GamePlay");
+}
+
 void Timer::ElapseTimer() {
+    if (!IsPlayPossible()) {
+        return;
+    }
     timeRemaining -= TICK;
     SetTimeSlider(timeRemaining);
 }

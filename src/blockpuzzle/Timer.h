@@ -1,8 +1,11 @@
 #pragma once
-// Timer: the countdown of the timed modes. Ticks every 0.1 s from when its object starts; at 0 it stops
-// and starts the time-over path once.
+// Timer: the countdown of the timed modes. Ticks every 0.1 s from when its object starts, but only while
+// the gameplay screen is the top window (no pause or help window over it); at 0 it stops and starts the
+// time-over path once.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
+#include <cmath>
 
 namespace engine {
 class Image;
@@ -26,9 +29,13 @@ public:
     void AddSeconds(int secondsToAdd);
     void PauseTimer();
     void ResumeTimer();
-    int GetRemainingTime() const { return static_cast<int>(timeRemaining); }
+    /// The time left in whole seconds as the countdown shows it, rounded up (what a saved game stores, so
+    /// a resumed game shows the time it was left with).
+    int GetRemainingTime() const { return static_cast<int>(std::ceil(timeRemaining)); }
     void SetTime(int timeSeconds) { timeRemaining = static_cast<float>(timeSeconds); }
     bool IsTicking() const;
+    /// True while the gameplay screen is the top window.
+    static bool IsPlayPossible();
 };
 
 } // namespace blockpuzzle

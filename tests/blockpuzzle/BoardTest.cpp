@@ -62,8 +62,12 @@ TEST_F(BoardTest, BoardAndTrayStayOnScreenAndApartOnTallAndWideScreens) {
         Step();
         StartMode(GameMode::CLASSIC);
         float boardBottom = 1e9f;
+        float boardLeft = 1e9f;
+        float boardRight = -1e9f;
         for (const auto& ref : Play()->blockGrid) {
             const auto corners = engine::UIBuilder::Rect(ref->gameObject()).GetWorldCorners();
+            boardLeft = std::min(boardLeft, corners[0].x);
+            boardRight = std::max(boardRight, corners[2].x);
             EXPECT_GE(corners[0].x, 0.0f);
             EXPECT_GE(corners[0].y, 0.0f);
             EXPECT_LE(corners[2].x, static_cast<float>(screen.x));
@@ -75,6 +79,13 @@ TEST_F(BoardTest, BoardAndTrayStayOnScreenAndApartOnTallAndWideScreens) {
                 engine::UIBuilder::Rect(*Find("slot-" + std::to_string(slot))).GetWorldCorners();
             EXPECT_GE(corners[0].y, 0.0f);
             EXPECT_LT(corners[2].y, boardBottom) << "the tray sits below the board";
+        }
+        // On 9:19.5 the board grows toward the full width; elsewhere it keeps its design width.
+        const float widthShare = (boardRight - boardLeft) / static_cast<float>(screen.x);
+        if (screen.y * 9 > screen.x * 16) {
+            EXPECT_GT(widthShare, 0.9f);
+        } else {
+            EXPECT_LT(widthShare, 0.85f);
         }
         const auto pause = engine::UIBuilder::Rect(*Find("btn-pause")).GetWorldCorners();
         EXPECT_LE(pause[2].y, static_cast<float>(screen.y));
@@ -98,8 +109,8 @@ TEST_F(BoardTest, ARestoredRowFillsNonNegativeItemsAndSkipsTheRest) {
     EXPECT_EQ(Cell(0, 0)->PictureName(),
               std::to_string(Spawner()->ActiveShapeBlockModule.Find(3)->shapeBlock.colour));
     EXPECT_EQ(Play()->TotalRows(), 2);
-    // The saved game is gone once the board is built.
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("GameProgressCLASSIC"));
+    // The saved game stays until the game ends: a kill right after the resume loses nothing.
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("GameProgressCLASSIC"));
 }
 
 TEST_F(BoardTest, ATenByTenSavedGameGivesATenByTenBoardWithShortRowsLeftEmpty) {

@@ -49,6 +49,7 @@ TEST_F(LanguageTest, ChoosingEnglishRebuildsThePuzzleInEnglishAndChineseBringsIt
     // A game in progress of the classic mode, saved on the way home.
     StartMode(GameMode::CLASSIC);
     Fill({{4, 4}});
+    Play()->MoveCount = 1; // only a game with a move in it is saved
     Click("btn-pause");
     Click("btn-home");
     Step(2);

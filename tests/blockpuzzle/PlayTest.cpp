@@ -255,11 +255,12 @@ TEST_F(PlayTest, AStuckTrayEndsTheGameWithOrWithoutTheAlert) {
         EXPECT_EQ(Find("Alert"), nullptr) << "hidden again";
         (void)alert;
         StepSeconds(0.1);
-        EXPECT_THAT(Stack(), testing::ElementsAre("GamePlay", "GameOver"));
+        // A rescue is left: it is offered before the game ends.
+        EXPECT_THAT(Stack(), testing::ElementsAre("GamePlay", "Rescue"));
         // A second signal after the path started opens nothing more.
         Play()->OnUnableToPlaceShape();
         StepSeconds(2.5);
-        EXPECT_THAT(Stack(), testing::ElementsAre("GamePlay", "GameOver"));
+        EXPECT_THAT(Stack(), testing::ElementsAre("GamePlay", "Rescue"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "blockpuzzle/CoinBalance.h"
 #include "blockpuzzle/CurrencyManager.h"
 #include "blockpuzzle/GameProgressManager.h"
+#include "blockpuzzle/NumberText.h"
 #include "blockpuzzle/Timer.h"
 
 #include "engine/core/Application.h"
@@ -73,13 +74,13 @@ TEST_F(ProgressTest, TheScoreCountsUpOverNineFramesAndTheFloatingTextHides) {
     EXPECT_FALSE(score->scoreAnimator->activeSelf());
 }
 
-TEST_F(ProgressTest, ASmallAddStaysEmptyThenShowsTheScore) {
+TEST_F(ProgressTest, ASmallAddShowsZeroThenTheScore) {
     StartMode(GameMode::CLASSIC);
     auto* score = blockpuzzle::ScoreManager::Current();
-    score->txtScore->SetText("");
     score->AddScore(5, false);
-    EXPECT_EQ(score->txtScore->text(), ""); // the first step, before the first frame ends
-    EXPECT_THAT(Frames(*score->txtScore, 9), testing::ElementsAre("", "", "", "", "", "", "", "", "5"));
+    EXPECT_EQ(score->txtScore->text(), "0"); // the first step, before the first frame ends
+    EXPECT_THAT(Frames(*score->txtScore, 9),
+                testing::ElementsAre("0", "0", "0", "0", "0", "0", "0", "0", "5"));
 }
 
 TEST_F(ProgressTest, TheCoinDisplayCountsOverFiftyFrames) {
@@ -103,7 +104,7 @@ TEST_F(ProgressTest, TheCountdownsLastTickStartsTheTimeOverPathOnce) {
     EXPECT_NEAR(timer->timeRemaining, -0.05f, 1e-4f);
     EXPECT_FALSE(timer->IsTicking());
     StepSeconds(2.2);
-    EXPECT_THAT(Stack(), testing::ElementsAre("GamePlay", "GameOver"));
+    EXPECT_THAT(Stack(), testing::ElementsAre("GamePlay", "Rescue"));
     EXPECT_EQ(Find("GamePlay")->GetComponent<blockpuzzle::GamePlayUI>()->currentGameOverReson,
               blockpuzzle::GameOverReason::TIME_OVER);
     timer->AddSeconds(100);
@@ -118,6 +119,7 @@ TEST_F(ProgressTest, BestScoreAndCoinsAfterEachGameOver) {
         int best;
         int coins;
     };
+    // The game over shows its numbers in the header's form.
     const Case games[] = {{1234, 1234, 110}, {900, 1234, 120}, {1234, 1234, 130}};
     for (const auto& g : games) {
         SCOPED_TRACE(g.score);
@@ -133,18 +135,84 @@ TEST_F(ProgressTest, BestScoreAndCoinsAfterEachGameOver) {
                       ->gameObject()
                       .GetComponent<engine::Text>()
                       ->text(),
-                  std::to_string(g.score));
+                  blockpuzzle::NumberText::Grouped(g.score));
         EXPECT_EQ(Find("GameOver")
                       ->transform()
                       .Find("Content/Panel/txtBestScore")
                       ->gameObject()
                       .GetComponent<engine::Text>()
                       ->text(),
-                  std::to_string(g.best));
+                  blockpuzzle::NumberText::Grouped(g.best));
         Click("btn-home");
         EXPECT_THAT(Stack(), testing::ElementsAre("MainScreen"));
     }
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("BestScore_CLASSIC"));
+}
+
+// Zero is a number like any other: the pills of a first start, an empty purse and a resumed game with no
+// points show "0"; a damaged store's negative balance reads as 0 and says so.
+TEST_F(ProgressTest, ZeroShowsAsZeroEverywhere) {
+    auto pill = [](const char* window, const char* name) {
+        return FindIn(window, name)->GetComponentInChildren<engine::Text>()->text();
+    };
+    struct Case {
+        const char* name;
+        int stored; ///< the stored balance the puzzle starts with
+        const char* warning;
+    };
+    const Case cases[] = {{"no coins", 0, nullptr},
+                          {"a negative balance", -40, "is negative; reading it as 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::PlayerPrefs::SetInt("coinBalance", c.stored);
+        BootPuzzle();
+        Step(60);
+        EXPECT_EQ(pill("MainScreen", "BestPill"), "0");
+        EXPECT_EQ(pill("MainScreen", "CoinPill"), "0");
+        EXPECT_EQ(blockpuzzle::CurrencyManager::Current()->GetCoinBalance(), 0);
+        EXPECT_EQ(c.warning != nullptr ? CountLogsContaining(c.warning) : 0, c.warning != nullptr ? 1 : 0);
+    }
+    // A game resumed with a score of 0.
+    StartMode(GameMode::CLASSIC);
+    Fill({{2, 2}});
+    Play()->MoveCount = 1;
+    Click("btn-pause");
+    Click("btn-home");
+    StartMode(GameMode::CLASSIC);
+    ASSERT_TRUE(Cell(2, 2)->isFilled);
+    EXPECT_EQ(blockpuzzle::ScoreManager::Current()->txtScore->text(), "0");
+    EXPECT_EQ(pill("GamePlay", "BestPill"), "0");
+}
+
+// A coin display that opens starts from the balance last shown, not from 0: the game-over window counts
+// the reward alone, and the main window after it shows the new balance at once.
+TEST_F(ProgressTest, CoinDisplaysCountFromTheBalanceLastShown) {
+    Step(60);
+    StartMode(GameMode::CLASSIC);
+    Play()->OnGameOver();
+    Step();
+    auto* coins = FindIn("GameOver", "Coins")->GetComponent<engine::Text>();
+    const auto shown = Frames(*coins, 55);
+    for (const std::string& text : shown) {
+        const int value = blockpuzzle::NumberText::ParseLenient(text);
+        EXPECT_TRUE(value >= 100 && value <= 110) << text;
+    }
+    EXPECT_EQ(shown.back(), "110");
+    Click("btn-home");
+    Step();
+    const auto* pill = FindIn("MainScreen", "CoinPill")->GetComponentInChildren<engine::Text>();
+    EXPECT_EQ(pill->text(), "110");
+    // The score header counts from the score shown, too: a resumed game shows its score at once.
+    StartMode(GameMode::CLASSIC);
+    blockpuzzle::ScoreManager::Current()->AddScore(3010, false);
+    Play()->MoveCount = 1;
+    Step(12);
+    Click("btn-pause");
+    Click("btn-home");
+    StartMode(GameMode::CLASSIC);
+    EXPECT_EQ(blockpuzzle::ScoreManager::Current()->txtScore->text(), "3,010");
 }
 
 TEST_F(ProgressTest, DeductingMoreCoinsThanOwnedChangesNothing) {
@@ -190,7 +258,7 @@ TEST_F(ProgressTest, AGameInProgressIsSavedWhenPausedAndResumesThroughTheSamemod
     EXPECT_EQ(Score(), 320);
     EXPECT_EQ(Play()->MoveCount, 12);
     EXPECT_EQ(TrayShape(0)->ShapeID, 4);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("GameProgressBLAST"));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("GameProgressBLAST")) << "kept until the game ends";
 }
 
 TEST_F(ProgressTest, AFinishedGameIsNeverSaved) {

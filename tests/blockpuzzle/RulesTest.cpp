@@ -20,9 +20,9 @@ using blockpuzzle::ScoreRules;
 using blockpuzzle::ShapeBlockList;
 using blockpuzzle::ShapeBlockPool;
 
-TEST(NumberText, GroupsThousandsAndShowsZeroAsNothing) {
+TEST(NumberText, GroupsThousandsAndShowsZeroAsZero) {
     const std::pair<long long, const char*> cases[] = {
-        {0, ""},           {5, "5"},           {214, "214"}, {1050, "1,050"}, {1234567, "1,234,567"},
+        {0, "0"},          {5, "5"},           {214, "214"}, {1050, "1,050"}, {1234567, "1,234,567"},
         {-1234, "-1,234"}, {100000, "100,000"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(NumberText::Grouped(value), text) << value;

@@ -28,6 +28,7 @@ SavedGameSnapshot Sample(GameMode mode) {
     game.totalFreeRescueDone = 2;
     game.bombs = {{1, 2, 9}, {0, 1, 4}};
     game.movesCount = 9;
+    game.remainingTime = 37;
     return game;
 }
 
@@ -49,7 +50,7 @@ TEST(SavedGameXml, WhatIsWrittenReadsBackInEveryMode) {
         const std::vector<PlacedBomb> expected{{1, 2, 9}, {0, 1, 4}};
         EXPECT_EQ(data->placedBombInfo, bombs ? expected : std::vector<PlacedBomb>{});
         const bool timed = mode == GameMode::TIMED || mode == GameMode::CHALLENGE;
-        EXPECT_EQ(data->remainingTime, timed ? 60 : 0); // the template's value, never written
+        EXPECT_EQ(data->remainingTime, timed ? 37 : 0);
     }
 }
 

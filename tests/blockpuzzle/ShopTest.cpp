@@ -172,6 +172,7 @@ TEST_F(ShopTest, BoughtThemesSurviveReopeningAndReloadingAndARestoredGameUsesThe
     // A game in progress, saved on the way home, comes back in the theme chosen meanwhile.
     StartMode(GameMode::CLASSIC);
     Fill({{0, 0}, {5, 6}});
+    Play()->MoveCount = 1; // only a game with a move in it is saved
     Click("btn-pause");
     Click("btn-home");
     Step(2);

@@ -3,6 +3,7 @@
 
 #include "blockpuzzle/AudioManager.h"
 #include "blockpuzzle/BackgroundMusic.h"
+#include "blockpuzzle/Timer.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -167,6 +168,108 @@ TEST_F(HelpTest, AFirstBlastGameShowsTheModeHelpThenTheBasicHelpUntilAShapeIsTou
     EXPECT_THAT(Stack(), ElementsAre("GamePlay"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("isBasicHelpShown"), 1);
     EXPECT_FALSE(Play()->isHelpOnScreen);
+}
+
+// The countdown waits while the first-time help windows are up: play starts when they close.
+TEST_F(HelpTest, TheCountdownWaitsWhileAHelpWindowIsOpen) {
+    StartMode(GameMode::TIMED);
+    ASSERT_THAT(Stack(), ElementsAre("GamePlay", "Help-TimeMode"));
+    auto* timer = Find("TimeBar")->GetComponent<blockpuzzle::Timer>();
+    float shown = timer->timeRemaining;
+    StepSeconds(3.0);
+    EXPECT_FLOAT_EQ(timer->timeRemaining, shown) << "under the mode help";
+    Click("btn-close");
+    Step();
+    ASSERT_THAT(Stack(), ElementsAre("GamePlay", "Help-Classic"));
+    shown = timer->timeRemaining;
+    StepSeconds(3.0);
+    EXPECT_FLOAT_EQ(timer->timeRemaining, shown) << "under the basic help";
+    Drag(0, 0, 0, false);
+    engine::Input::InjectPointerUp({0, 0});
+    StepSeconds(2.0);
+    EXPECT_LT(timer->timeRemaining, shown - 1.5f) << "running once play is possible";
+}
+
+// However a first-time help window is closed (the back key, its button, a touch on a shape), the back
+// key then opens the pause window, and a basic help closed by the back key is remembered.
+TEST_F(HelpTest, AfterTheHelpWindowsCloseTheBackKeyPausesTheGame) {
+    struct Case {
+        GameMode mode;
+        std::vector<std::string> helps; ///< the windows shown, in order
+        bool byBackKey;                 ///< else each by its button (the basic help by a touch)
+    };
+    const Case cases[] = {{GameMode::CLASSIC, {"Help-Classic"}, true},
+                          {GameMode::TIMED, {"Help-TimeMode", "Help-Classic"}, true},
+                          {GameMode::TIMED, {"Help-TimeMode", "Help-Classic"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(blockpuzzle::GameModeName(c.mode) + (c.byBackKey ? " back key" : " buttons"));
+        TearDown();
+        SetUp();
+        StartMode(c.mode);
+        for (const std::string& help : c.helps) {
+            ASSERT_THAT(Stack(), ElementsAre("GamePlay", help));
+            if (c.byBackKey) {
+                PressBack();
+            } else if (help == "Help-Classic") {
+                Drag(0, 0, 0, false);
+                engine::Input::InjectPointerUp({0, 0});
+            } else {
+                ClickIn(help, "btn-close");
+            }
+            StepSeconds(0.5);
+        }
+        ASSERT_THAT(Stack(), ElementsAre("GamePlay"));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("isBasicHelpShown"), 1);
+        PressBack();
+        EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Paused"));
+        StepSeconds(0.5);
+        PressBack();
+        StepSeconds(0.5);
+        PressBack();
+        EXPECT_THAT(Stack(), ElementsAre("GamePlay", "Paused")) << "a second time";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each mode card shows the mode's best once there is one and a "continue" mark while a saved game of the
+// mode waits; the switches' on / off word stays readable (30 design units: 15 px on a 540-wide screen).
+TEST_F(WindowsTest, ModeCardsShowTheirBestAndASavedGameAndSwitchWordsAreReadable) {
+    engine::PlayerPrefs::SetInt("BestScore_CLASSIC", 3010);
+    StartMode(GameMode::TIMED);
+    Fill({{2, 2}});
+    Play()->MoveCount = 1;
+    Click("btn-pause");
+    Click("btn-home");
+    Click("btn-play");
+    ASSERT_THAT(Stack(), ElementsAre("MainScreen", "SelectMode"));
+    struct Case {
+        const char* card;
+        const char* best; ///< nullptr: no best shown
+        bool resume;
+    };
+    const Case cases[] = {
+        {"btn-classic", "3,010", false}, {"btn-timed", nullptr, true}, {"btn-blast", nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        engine::GameObject* card = FindIn("SelectMode", c.card);
+        ASSERT_NE(card, nullptr);
+        engine::Transform* best = card->transform().Find("Best");
+        ASSERT_EQ(best != nullptr, c.best != nullptr);
+        if (c.best != nullptr) {
+            EXPECT_EQ(best->gameObject().GetComponent<engine::Text>()->text(), c.best);
+        }
+        EXPECT_EQ(card->transform().Find("Continue") != nullptr, c.resume);
+    }
+    for (const char* window : {"MainScreen", "SelectMode"}) {
+        for (const engine::Text* text : Find(window)->GetComponentsInChildren<engine::Text>(true)) {
+            if (text->gameObject().name() == "State") {
+                EXPECT_GE(text->fontSize, 28) << window;
+            }
+        }
+    }
 }
 
 } // namespace

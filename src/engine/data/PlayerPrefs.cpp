@@ -115,6 +115,11 @@ void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
 }
 
+bool PlayerPrefs::Apply(const std::vector<PrefsChange>& changes, EDurability durability) {
+    std::lock_guard lock(State().mutex);
+    return Store().Apply(changes, durability);
+}
+
 void PlayerPrefs::Save() {}
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::List() {

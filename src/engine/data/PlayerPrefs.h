@@ -34,6 +34,10 @@ public:
     static void DeleteKey(const std::string& key);
     /// Removes every key.
     static void DeleteAll();
+    /// Stores and removes keys in one transaction: true once every change is durable; false (logged)
+    /// when the store refused, and then none of them is made.
+    static bool Apply(const std::vector<PrefsChange>& changes,
+                      EDurability durability = EDurability::PowerLoss);
     /// Does nothing: every set is already durable. Kept because game code calls it after changes.
     static void Save();
     /// Every key with its type and its value as text, ordered by key.

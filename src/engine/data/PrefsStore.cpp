@@ -354,12 +354,14 @@ PrefsStore::OpenOutcome PrefsStore::Validate() {
 }
 
 PrefsStore::OpenOutcome PrefsStore::Configure(bool inMemory) {
+    wal_ = false;
     if (!inMemory) {
         std::vector<std::string> mode;
         if (const int rc = RunSql(db_, "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) {
             return Classify(rc, "setting WAL mode");
         }
-        if (mode.empty() || mode.front() != "wal") {
+        wal_ = !mode.empty() && mode.front() == "wal";
+        if (!wal_) {
             // Still durable with a rollback journal and synchronous=FULL; only slower.
             Log::Warning("PlayerPrefs: the file system of {} does not allow WAL mode; using journal mode {}",
                          sqlite3_db_filename(db_, "main"), mode.empty() ? "?" : mode.front());
@@ -526,6 +528,43 @@ bool PrefsStore::DeleteAll() {
     SqliteStatement::ResetGuard reset(deleteAll_);
     if (deleteAll_.Step() != SQLITE_DONE) {
         Log::Error("PlayerPrefs: cannot delete every key: {}", sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+bool PrefsStore::Apply(const std::vector<PrefsChange>& changes, EDurability durability) {
+    if (!IsOpen()) {
+        return false;
+    }
+    // In WAL mode synchronous=NORMAL commits into the WAL without a sync: a killed process loses
+    // nothing, only a power loss may roll the newest commits back. Every other commit stays FULL.
+    const bool relaxed = durability == EDurability::ProcessCrash && wal_;
+    if (relaxed) {
+        RunSql(db_, "PRAGMA synchronous=NORMAL");
+    }
+    const bool done = ApplyInTransaction(changes);
+    if (relaxed) {
+        RunSql(db_, "PRAGMA synchronous=FULL");
+    }
+    return done;
+}
+
+bool PrefsStore::ApplyInTransaction(const std::vector<PrefsChange>& changes) {
+    if (const int rc = RunSql(db_, "BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+        Log::Error("PlayerPrefs: cannot start a transaction: {}", sqlite3_errmsg(db_));
+        return false;
+    }
+    for (const PrefsChange& change : changes) {
+        const bool done = change.value ? Set(change.key, *change.value) : Delete(change.key);
+        if (!done) {
+            RunSql(db_, "ROLLBACK");
+            return false;
+        }
+    }
+    if (const int rc = RunSql(db_, "COMMIT"); rc != SQLITE_OK) {
+        Log::Error("PlayerPrefs: cannot commit a transaction: {}", sqlite3_errmsg(db_));
+        RunSql(db_, "ROLLBACK");
         return false;
     }
     return true;

@@ -30,6 +30,18 @@ using PrefsValue = std::variant<int, float, std::string>;
 /// Returns the value as text: ints in decimal, floats in the shortest form that reads back exactly.
 std::string PrefsValueText(const PrefsValue& value);
 
+/// What a committed change survives. PowerLoss (the default) syncs every commit to the disk; ProcessCrash
+/// leaves the commit to the operating system, so it survives the process being killed or crashing at any
+/// moment but the last ones may roll back (never half made) if the machine itself loses power. The store
+/// gives ProcessCrash only in WAL mode, where that holds; otherwise a commit is synced as for PowerLoss.
+enum class EDurability { PowerLoss, ProcessCrash };
+
+/// One change of a batch: store `value` under `key`, or remove `key` when there is no value.
+struct PrefsChange {
+    std::string key;
+    std::optional<PrefsValue> value;
+};
+
 /// One key of the store as `List` reports it.
 struct PrefsEntry {
     std::string key;
@@ -72,6 +84,9 @@ public:
     bool Delete(std::string_view key);
     /// Removes every key; false, after logging why, when the store refused.
     bool DeleteAll();
+    /// Makes every change in one transaction: all of them are durable when it returns true, none of
+    /// them is made when it returns false (logged).
+    bool Apply(const std::vector<PrefsChange>& changes, EDurability durability = EDurability::PowerLoss);
     /// Every readable key in byte order of the key.
     std::vector<PrefsEntry> List();
 
@@ -92,8 +107,10 @@ private:
     OpenOutcome Classify(int rc, std::string_view what) const;
     std::optional<PrefsValue> ReadValue(const SqliteStatement& statement, int typeCol, int valueCol) const;
     void LogFailure(std::string_view action, std::string_view key) const;
+    bool ApplyInTransaction(const std::vector<PrefsChange>& changes);
 
     sqlite3* db_ = nullptr;
+    bool wal_ = false; ///< the file is in WAL mode (ProcessCrash commits are safe)
     std::filesystem::path path_;
     SqliteStatement get_;
     SqliteStatement set_;

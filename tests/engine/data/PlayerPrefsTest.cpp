@@ -97,6 +97,62 @@ protected:
         return errors;
     }
 
+    /// A child process writes k0, k1, … with `write`, reporting each index after the write returned, and
+    /// is killed with SIGKILL mid-loop; every reported key must then be in the store, which opens cleanly.
+    void ExpectReturnedWritesSurviveSigkill(bool (*write)(const std::string& key, int value)) {
+        constexpr int KILL_AFTER = 50;
+        constexpr int NEVER_REACHED = 100'000'000;
+        PlayerPrefs::Close(); // the child must not inherit an open connection
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            if (!PlayerPrefs::Open(storePath)) {
+                _exit(2);
+            }
+            for (int i = 0; i < NEVER_REACHED; ++i) {
+                if (!write(fmt::format("k{}", i), i * 31 + 7)) {
+                    _exit(3);
+                }
+                if (::write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) {
+                    _exit(4);
+                }
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+        int lastReturned = -1;
+        bool killed = false;
+        for (int i = 0; read(fds[0], &i, sizeof i) == static_cast<ssize_t>(sizeof i);) {
+            lastReturned = i;
+            if (!killed && i >= KILL_AFTER) {
+                kill(child, SIGKILL);
+                killed = true; // keep reading: the pipe still holds indices reported before the kill
+            }
+        }
+        close(fds[0]);
+        if (!killed) {
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+        ASSERT_GE(lastReturned, KILL_AFTER);
+
+        ASSERT_TRUE(PlayerPrefs::Open(storePath));
+        EXPECT_THAT(Errors(), ::testing::IsEmpty());
+        EXPECT_THAT(folder.NamesStartingWith("prefs.sqlite3.corrupt"), ::testing::IsEmpty());
+        int missing = 0;
+        for (int i = 0; i <= lastReturned; ++i) {
+            if (PlayerPrefs::GetInt(fmt::format("k{}", i), -1) != i * 31 + 7) {
+                ++missing;
+            }
+        }
+        EXPECT_EQ(missing, 0) << "of " << lastReturned + 1 << " returned writes";
+    }
+
     TempFolder folder;
     std::filesystem::path storePath = folder.Path() / "prefs.sqlite3";
     std::vector<std::pair<ELogLevel, std::string>> logLines;
@@ -263,66 +319,60 @@ TEST_F(PlayerPrefsFileTest, DeleteKeyAndDeleteAllRemoveForGood) {
     EXPECT_FALSE(PlayerPrefs::HasKey("GameProgress1"));
 }
 
-// --- durability across SIGKILL -----------------------------------------------------------------------
+// A batch is one transaction: a change the store refuses (here a trigger rejects one key) leaves every
+// other change of the batch unmade; a batch that goes through is durable as a whole.
+TEST_F(PlayerPrefsFileTest, ApplyMakesABatchOfChangesAllOrNothing) {
+    PlayerPrefs::SetString("GameProgressClassic", "<saved/>");
+    PlayerPrefs::SetInt("coinBalance", 40);
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(storePath.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    const std::vector<PrefsChange> refused = {
+        {"coinBalance", PrefsValue(50)}, {"GameProgressClassic", std::nullopt}, {"refused", PrefsValue(1)}};
+    EXPECT_FALSE(PlayerPrefs::Apply(refused));
+    EXPECT_EQ(PlayerPrefs::GetInt("coinBalance"), 40);
+    EXPECT_EQ(PlayerPrefs::GetString("GameProgressClassic"), "<saved/>");
+    EXPECT_THAT(Errors(), ::testing::Contains(HasSubstr("refused")));
 
-int DurableValue(int i) {
-    return i * 31 + 7;
+    EXPECT_TRUE(PlayerPrefs::Apply({{"coinBalance", PrefsValue(50)},
+                                    {"BestScore_Classic", PrefsValue(3010)},
+                                    {"GameProgressClassic", std::nullopt}}));
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coinBalance"), 50);
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScore_Classic"), 3010);
+    EXPECT_FALSE(PlayerPrefs::HasKey("GameProgressClassic"));
 }
 
-// A child process stores k0, k1, … and reports each index after its set returned; it is killed with
-// SIGKILL mid-loop. Every reported key must be in the store, and the store must open cleanly.
-TEST_F(PlayerPrefsFileTest, EverySetThatReturnedSurvivesSigkill) {
-    constexpr int KILL_AFTER = 50;
-    constexpr int NEVER_REACHED = 100'000'000;
-    PlayerPrefs::Close(); // the child must not inherit an open connection
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        if (!PlayerPrefs::Open(storePath)) {
-            _exit(2);
-        }
-        for (int i = 0; i < NEVER_REACHED; ++i) {
-            if (!PlayerPrefs::SetInt(fmt::format("k{}", i), DurableValue(i))) {
-                _exit(3);
-            }
-            if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) {
-                _exit(4);
-            }
-        }
-        _exit(0);
-    }
-    close(fds[1]);
-    int lastReturned = -1;
-    bool killed = false;
-    for (int i = 0; read(fds[0], &i, sizeof i) == static_cast<ssize_t>(sizeof i);) {
-        lastReturned = i;
-        if (!killed && i >= KILL_AFTER) {
-            kill(child, SIGKILL);
-            killed = true; // keep reading: the pipe still holds indices reported before the kill
-        }
-    }
-    close(fds[0]);
-    if (!killed) {
-        kill(child, SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
-    ASSERT_GE(lastReturned, KILL_AFTER);
+// --- durability across SIGKILL -----------------------------------------------------------------------
 
-    ASSERT_TRUE(PlayerPrefs::Open(storePath));
-    EXPECT_THAT(Errors(), ::testing::IsEmpty());
-    EXPECT_THAT(folder.NamesStartingWith("prefs.sqlite3.corrupt"), ::testing::IsEmpty());
-    int missing = 0;
-    for (int i = 0; i <= lastReturned; ++i) {
-        if (PlayerPrefs::GetInt(fmt::format("k{}", i), -1) != DurableValue(i)) {
-            ++missing;
-        }
+// A child process stores k0, k1, … and reports each index after its write returned; it is killed with
+// SIGKILL mid-loop. Every reported key must be in the store, and the store must open cleanly: for plain
+// sets (synced) and for batches that only need to survive the process (not synced).
+TEST_F(PlayerPrefsFileTest, EveryWriteThatReturnedSurvivesSigkill) {
+    struct Case {
+        const char* name;
+        bool (*write)(const std::string& key, int value);
+    };
+    const Case cases[] = {
+        {"SetInt", [](const std::string& key, int value) { return PlayerPrefs::SetInt(key, value); }},
+        {"Apply, ProcessCrash",
+         [](const std::string& key, int value) {
+             return PlayerPrefs::Apply({{key, PrefsValue(value)}}, EDurability::ProcessCrash);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Open(storePath);
+        PlayerPrefs::DeleteAll();
+        ExpectReturnedWritesSurviveSigkill(c.write);
     }
-    EXPECT_EQ(missing, 0) << "of " << lastReturned + 1 << " returned sets";
 }
 
 // --- damaged files -----------------------------------------------------------------------------------
