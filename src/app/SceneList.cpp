@@ -22,6 +22,9 @@
 #include "hub/HubComponents.h"
 #include "hub/HubScene.h"
 #include "hub/HubSounds.h"
+#include "merge/MergeComponents.h"
+#include "merge/MergeResets.h"
+#include "merge/MergeScene.h"
 #include "merge/MergeSounds.h"
 #include "physicslevels/PhysicsLevelSounds.h"
 
@@ -48,7 +51,7 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
         {"Skyhop", hub::ComingSoonScene::Builder("瓶子翻转", "Bottle Flip")},
         WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
                    blockpuzzle::PuzzScene::Build),
-        {"GameScene", hub::ComingSoonScene::Builder("合成球球", "Merge Balls")},
+        WithSounds(merge::MergeScene::NAME, merge::MergeSounds::Prepare, merge::MergeScene::Build),
         {"PhysicsLevels", hub::ComingSoonScene::Builder("物理谜题", "Physics Puzzles")},
         {"Demo", DemoScene::Build},
         {demo::RenderDemoScene::NAME, demo::RenderDemoScene::Build},
@@ -72,6 +75,7 @@ void SceneList::RegisterResets() {
     channel::ChannelResets::Register();
     blockpuzzle::PuzzResets::Register();
     bottle::BottleResets::Register();
+    merge::MergeResets::Register();
 }
 
 void SceneList::RegisterSounds() {
@@ -88,6 +92,7 @@ void SceneList::Install() {
     RegisterSounds();
     hub::RegisterHubComponents();
     blockpuzzle::RegisterBlockPuzzleComponents();
+    merge::RegisterMergeComponents();
     demo::RegisterDemoComponents();
     DefineLayers();
     engine::SceneManager::SetBuildList(BuildList());
