@@ -52,6 +52,19 @@ Circle* Usable(const engine::Ref<Circle>& piece) {
     return c != nullptr && c->gameObject().activeInHierarchy() && !c->IsVanishing() ? c : nullptr;
 }
 
+/// The first object of that name below root, depth first (the panel's arrow sits in its card).
+engine::GameObject* FindBelow(engine::Transform& root, std::string_view name) {
+    for (engine::Transform* child : root.children()) {
+        if (child->gameObject().name() == name) {
+            return &child->gameObject();
+        }
+        if (engine::GameObject* found = FindBelow(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // ---- controls ------------------------------------------------------------------------------------------
@@ -94,8 +107,8 @@ void PlumGameManager::InfoBtton() {
         return;
     }
     panel->SetActive(true);
-    if (engine::Transform* arrow = panel->transform().Find("Circular Arrow")) {
-        if (auto* animator = arrow->gameObject().GetComponent<engine::Animator>()) {
+    if (engine::GameObject* arrow = FindBelow(panel->transform(), "Circular Arrow")) {
+        if (auto* animator = arrow->GetComponent<engine::Animator>()) {
             animator->Play("lerp");
         }
     }
