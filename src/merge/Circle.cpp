@@ -63,7 +63,8 @@ void Circle::Start() {
         return;
     }
     const std::string path = ControllerFor(manager->ModNum);
-    if (!path.empty()) {
+    const engine::AnimatorController* current = animator->controller();
+    if (!path.empty() && (current == nullptr || current->source() != path)) {
         animator->SetController(path);
         // A new controller starts from its defaults: the level set when the piece was enabled is given
         // again, or a piece first spawned above level 0 would wear the level-0 look.

@@ -66,10 +66,15 @@ TEST_F(CircleTest, LevelThreeMergeFollowsItsTimingsAndScoresEight) {
 // Two level-8 pieces: the banner shows for 1 s, the host's native advertisement once, the level-9 piece
 // shrinks away and adds 512 (after the 256 of the absorbed one).
 TEST_F(CircleTest, TwoLevelEightPiecesMakeTheTopLevelWithBannerAndScore) {
-    auto [low, high] = TouchingPair(8);
-    const engine::Ref<Circle> survivor(low);
+    const float r = Radius(8);
+    Circle* left = Place(8, -0.99f * r, FLOOR_TOP + r);
+    Circle* right = Place(8, 0.99f * r, FLOOR_TOP + r);
     host().ClearCalls();
-    StepSeconds(0.6);
+    StepSeconds(0.1);
+    ASSERT_TRUE(left->isMerge && right->isMerge);
+    Circle* low = left->IsVanishing() ? right : left; // at equal height the right one absorbs
+    const engine::Ref<Circle> survivor(low);
+    StepSeconds(0.5);
     ASSERT_EQ(low->level, 9);
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     ASSERT_NE(canvas, nullptr);
@@ -117,7 +122,7 @@ TEST_P(CirclePairs, MergeOnlyWhenEqualAndBelowTheTop) {
 INSTANTIATE_TEST_SUITE_P(Pairs, CirclePairs,
                          testing::Values(PairCase{"Level0", 0, 0, true}, PairCase{"Level5", 5, 5, true},
                                          PairCase{"Level9", 9, 9, false}, PairCase{"Unequal", 2, 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Three equal pieces at once: one pair merges; the third cannot join the growing absorber, and afterwards
 // the levels differ.
@@ -188,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Timer, DangerZone,
                                          DangerCase{"Over2s", 2.2, false, true, false},
                                          DangerCase{"LeftAt4s", 4.0, true, false, false},
                                          DangerCase{"Over5s", 5.2, false, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A held piece's centre stops at the wall less its radius, at any size, and hovers at y 4.25.
 struct ClampCase {
@@ -224,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Clamp, WallClamp,
                                          ClampCase{"SmallLeft", 0, 1.0f, -1},
                                          ClampCase{"LargeRight", 4, 1079.0f, 1},
                                          ClampCase{"HugeLeft", 8, 1.0f, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A piece first spawned above level 0 in another look set wears its own level's look: choosing the set's
 // controller when it first starts must not reset the level.

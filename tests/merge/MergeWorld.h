@@ -74,7 +74,7 @@ protected:
         piece->Drop();
         engine::Animator* animator = piece->anim.Get();
         if (animator != nullptr) {
-            animator->Update(0.0f); // its size at once, so it is placed at its real radius
+            animator->Update(1.0f); // its full size at once, so it is placed at its real radius
         }
         return piece;
     }

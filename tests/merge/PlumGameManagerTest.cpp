@@ -57,7 +57,7 @@ TEST_P(EndTexts, ShowFinalAndBestScoreAndStoreTheBetter) {
 INSTANTIATE_TEST_SUITE_P(End, EndTexts,
                          testing::Values(EndCase{"BelowBest", 300, 120, "分数: 120", "分数: 300", 300},
                                          EndCase{"NewBest", 300, 450, "分数: 450", "分数: 450", 450}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The best score is stored as the game ends with the points the pieces left in the box will add, so
 // closing the app while they vanish one by one loses nothing.

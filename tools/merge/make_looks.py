@@ -18,6 +18,7 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 SIZES = [0.55, 0.72, 0.9, 1.1, 1.32, 1.56, 1.82, 2.1, 2.42, 2.8]
 GUIDE_LENGTH = 9.0  # world units of guide line below a held piece
 GUIDE_WIDTH = 0.05
+GROW_TIME = 0.12  # seconds a piece takes to reach its level's size
 
 # name, shape, size, position, rotation (deg z), sortingOrder, extra fields
 PARTS = [
@@ -160,8 +161,11 @@ def key(value):
 def state(level, look):
     size = SIZES[level]
     body, parts = look(level)
+    # A piece grows into its new size over a few physics steps rather than at once, so the solver moves its
+    # neighbours aside instead of finding them deep inside it (a piece by a wall would be pushed into it).
+    start = SIZES[level - 1] if level > 0 else size * 0.8
     tracks = [
-        {"property": "localScale", "keys": key([size, size, 1])},
+        {"property": "localScale", "keys": [[0, [start, start, 1]], [GROW_TIME, [size, size, 1]]]},
         {"property": "spriteColour", "keys": key(body)},
         {"path": "DropLine", "property": "localScale",
          "keys": key([round(GUIDE_WIDTH / size, 4), round(GUIDE_LENGTH / size, 4), 1])},
@@ -214,8 +218,8 @@ def piece():
         "transform": {"scale": [0, 0, 0]},
         "components": [
             sprite("Circle", [1, 1], 0, {"colour": hex_colour("#E23B4E")}),
-            {"type": "Rigidbody2D", "fields": {"simulated": False, "useAutoMass": True, "angularDrag": 0.4,
-                                               "collisionDetectionMode": "Continuous"}},
+            {"type": "Rigidbody2D", "fields": {"simulated": False, "useAutoMass": False, "mass": 1.0, "angularDrag": 2.0, "drag": 0.2,
+                                               "collisionDetectionMode": "Discrete"}},
             {"type": "CircleCollider2D", "fields": {"radius": 0.5, "friction": 0.3, "bounciness": 0.1,
                                                     "density": 1}},
             {"type": "Animator", "fields": {"controller": "MyAnimations/Ac Circle"}},
