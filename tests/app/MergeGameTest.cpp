@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
+std::string ReadMergeOutput(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
@@ -40,7 +40,7 @@ protected:
             fmt::format("MINIBOX_ASSETS='{}/assets' '{}' {} >'{}' 2>'{}'", MINIBOX_SOURCE_DIR,
                         program.string(), args, (dir / "out.txt").string(), (dir / "err.txt").string());
         const int raw = std::system(line.c_str());
-        out = ReadFile(dir / "out.txt");
+        out = ReadMergeOutput(dir / "out.txt");
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 
@@ -57,16 +57,16 @@ TEST_F(MergeGame, AScriptedGameEndsAndStoresItsScoreAsTheBest) {
                             script.string(), prefs.string(), (dir / "trace.jsonl").string()),
                 out),
         0)
-        << ReadFile(dir / "err.txt");
+        << ReadMergeOutput(dir / "err.txt");
     // The end screen, in the dump at the script's end: the final score and the best one.
-    const std::string trace = ReadFile(dir / "trace.jsonl");
+    const std::string trace = ReadMergeOutput(dir / "trace.jsonl");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(trace, found, std::regex("\"text\":\"分数: ([0-9]+)\"")))
         << "no end screen";
     const int finalScore = std::stoi(found[1]);
     EXPECT_GT(finalScore, 0);
     ASSERT_EQ(Program(fmt::format("prefs get MaxScore --prefs '{}'", prefs.string()), out), 0)
-        << ReadFile(dir / "err.txt");
+        << ReadMergeOutput(dir / "err.txt");
     EXPECT_EQ(std::stoi(out), finalScore);
     // The host saw the start button's native advertisement and the game over's.
     int calls = 0;
