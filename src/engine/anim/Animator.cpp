@@ -322,8 +322,10 @@ void Animator::OnDisable() {
 }
 
 void Animator::UpdateAll() {
-    // A copy: animators enabled by a track (an "active" key) join next frame.
-    const std::vector<ObjectId> ids = RegisteredAnimators();
+    // A copy: animators enabled by a track (an "active" key) join next frame. Kept between frames, so a
+    // frame allocates nothing once the list has reached its size.
+    static std::vector<ObjectId> ids;
+    ids = RegisteredAnimators();
     for (ObjectId id : ids) {
         auto* animator = static_cast<Animator*>(Object::Resolve(id));
         if (animator == nullptr || !animator->isActiveAndEnabled()) {
