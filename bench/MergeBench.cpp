@@ -7,7 +7,8 @@
 //                          every touching contact's points (what the pieces' merge test reads), timed on the
 //                          same thread in the same iteration.
 // Counters: engine_ms and bare_ms per 300 frames, ratio = engine / bare, allocs_per_frame = heap allocations
-// in the engine's timed frames over 300. Targets: ratio at most 1.3; allocs_per_frame 0.
+// in the engine's timed frames over 300, engine_awake and bare_awake = pieces still awake at the end of each
+// side's timed frames (0: the pile is at rest). Targets: ratio at most 1.3; allocs_per_frame 0.
 #include "BenchEngine.h"
 
 #include "engine/anim/Animator.h"
@@ -165,7 +166,7 @@ private:
 };
 
 /// The same circles at rest in a bare world, stepped TIMED_FRAMES times after as many untimed.
-double RunBare(const std::vector<Piece>& pieces) {
+double RunBare(const std::vector<Piece>& pieces, int& awake) {
     b2World world(b2Vec2(0.0f, -9.81f));
     BareContacts contacts;
     world.SetContactListener(&contacts);
@@ -208,7 +209,12 @@ double RunBare(const std::vector<Piece>& pieces) {
     for (int i = 0; i < TIMED_FRAMES; ++i) {
         step();
     }
-    return ThreadSeconds() - start;
+    const double seconds = ThreadSeconds() - start;
+    awake = 0;
+    for (b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+        awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+    }
+    return seconds;
 }
 
 void BM_Merge_RestingPile(benchmark::State& state) {
@@ -216,6 +222,7 @@ void BM_Merge_RestingPile(benchmark::State& state) {
     double engineSeconds = 0, bareSeconds = 0;
     long allocs = 0;
     int rounds = 0;
+    int engineAwake = 0, bareAwake = 0;
     for (auto _ : state) {
         BootGame(n);
         const std::vector<Piece> pieces = Pieces();
@@ -226,7 +233,13 @@ void BM_Merge_RestingPile(benchmark::State& state) {
         }
         const double engineTime = ThreadSeconds() - start;
         allocs += allocations.load() - before;
-        const double bareTime = RunBare(pieces);
+        engineAwake = 0;
+        for (merge::Circle* piece : engine::GameObject::Find("PlumGameManager")
+                                        ->GetComponent<merge::PlumGameManager>()
+                                        ->ActiveCircles()) {
+            engineAwake += piece->rigid->IsAwake();
+        }
+        const double bareTime = RunBare(pieces, bareAwake);
         engine::Engine::Reset();
         engineSeconds += engineTime;
         bareSeconds += bareTime;
@@ -236,6 +249,8 @@ void BM_Merge_RestingPile(benchmark::State& state) {
     state.counters["engine_ms"] = engineSeconds * 1000 / rounds;
     state.counters["bare_ms"] = bareSeconds * 1000 / rounds;
     state.counters["ratio"] = engineSeconds / bareSeconds;
+    state.counters["engine_awake"] = engineAwake;
+    state.counters["bare_awake"] = bareAwake;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / (rounds * TIMED_FRAMES);
 }
 BENCHMARK(BM_Merge_RestingPile)

@@ -216,7 +216,10 @@ def piece():
         "tag": "Circle",
         "active": False,
         "transform": {"scale": [0, 0, 0]},
+        # Circle first: the merge test looks it up on every contact of every step, and the lookup walks the
+        # components in order.
         "components": [
+            {"type": "Circle", "fields": {"audio": "."}},
             sprite("Circle", [1, 1], 0, {"colour": hex_colour("#E23B4E")}),
             {"type": "Rigidbody2D", "fields": {"simulated": False, "useAutoMass": False, "mass": 1.0, "angularDrag": 2.0, "drag": 0.2,
                                                "collisionDetectionMode": "Discrete"}},
@@ -224,7 +227,6 @@ def piece():
                                                     "density": 1}},
             {"type": "Animator", "fields": {"controller": "MyAnimations/Ac Circle"}},
             {"type": "AudioSource", "fields": {"clip": "merge_pop", "playOnAwake": False, "volume": 0.8}},
-            {"type": "Circle", "fields": {"audio": "."}},
         ],
         "children": children,
     }
