@@ -539,6 +539,10 @@ void BuildMaxBanner(engine::Transform& canvas) {
     ribbon->raycastTarget = false;
     UIBuilder::MakeText(banner->transform(), "Text",
                         {.size = {740, 200}, .text = "Max", .fontSize = 150, .colour = Hex(0xE0622D)});
+    // The top level's fanfare plays each time the banner shows.
+    auto* fanfare = banner->AddComponent<engine::AudioSource>();
+    fanfare->clip = engine::AudioClipLibrary::Get("merge_win");
+    fanfare->playOnAwake = true;
     banner->SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 // piece's wall clamp, played in the real scene with pieces from the manager's pool.
 #include "MergeWorld.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -81,6 +82,9 @@ TEST_F(CircleTest, TwoLevelEightPiecesMakeTheTopLevelWithBannerAndScore) {
     engine::Transform* banner = canvas->transform().Find("Max");
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->gameObject().activeSelf());
+    auto* fanfare = banner->gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_NE(fanfare, nullptr);
+    EXPECT_TRUE(fanfare->isPlaying()) << "the top level's fanfare";
     EXPECT_EQ(host().CountOf("ShowYS"), 1u);
     EXPECT_EQ(Manager()->score, 256);
     EXPECT_EQ(Manager()->maxLevel, 1) << "raised once the banner's second is over";
