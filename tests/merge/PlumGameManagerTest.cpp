@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 
 namespace merge_test {
 namespace {
@@ -286,6 +287,42 @@ TEST_F(ManagerTest, InfoButtonShowsThePanelWithItsTurningArrow) {
     EXPECT_EQ(arrow->gameObject().GetComponent<engine::Animator>()->currentState(), "lerp");
     Click("btn-info-close");
     EXPECT_FALSE(Manager()->circularGroup->activeSelf());
+}
+
+} // namespace
+} // namespace merge_test
+
+namespace merge_test {
+namespace {
+
+// The play field takes presses anywhere under the score band: a press holds the waiting piece, the
+// release drops it where the finger is; a press on a button of the bar is the button's.
+TEST_F(ManagerTest, PressesOnThePlayFieldHoldAndDropButButtonsKeepTheirs) {
+    Click("btn-start");
+    StepSeconds(0.6);
+    Circle* piece = Manager()->lastCircle.Get();
+    ASSERT_NE(piece, nullptr);
+    engine::Input::InjectPointerDown({900.0f, 900.0f}); // screen pixels, from the bottom left
+    StepSeconds(0.3);
+    EXPECT_TRUE(piece->isDrag);
+    EXPECT_GT(piece->transform().position().x, 1.0f) << "it follows the finger to the right";
+    engine::Input::InjectPointerUp({900.0f, 900.0f});
+    Step();
+    EXPECT_FALSE(Manager()->lastCircle);
+    EXPECT_TRUE(piece->rigid->simulated());
+    StepSeconds(1.1);
+    Circle* next = Manager()->lastCircle.Get();
+    ASSERT_NE(next, nullptr);
+    engine::GameObject* boom = engine::GameObject::Find("btn-boom");
+    ASSERT_NE(boom, nullptr);
+    const glm::vec2 at = glm::vec2(static_cast<engine::RectTransform&>(boom->transform()).WorldCenter());
+    engine::Input::InjectPointerDown(at);
+    Step();
+    engine::Input::InjectPointerUp(at);
+    Step();
+    EXPECT_EQ(Manager()->lastCircle.Get(), next) << "the button's press is not the field's";
+    EXPECT_FALSE(next->rigid->simulated());
+    EXPECT_EQ(host().CountOf("ShowVideo"), 1u) << "the clear button asked for the video";
 }
 
 } // namespace
