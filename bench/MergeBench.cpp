@@ -68,7 +68,7 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 constexpr float DT = 0.02f;
-constexpr int SETTLE_FRAMES = 300;
+constexpr int SETTLE_FRAMES = 1500;
 constexpr int TIMED_FRAMES = 300;
 
 double ThreadSeconds() {
