@@ -567,7 +567,8 @@ void MergeScene::Build(engine::Scene&) {
     engine::Canvas* canvas = UIBuilder::MakeCanvas("Canvas", 10);
     engine::Transform& root = canvas->transform();
     BuildPlayControls(root, *manager);
-    BuildHud(root, *manager);
+    // The score band belongs to play: the start screen shows none of it.
+    BuildHud(manager->mainGameGroup->transform(), *manager);
     BuildMaxBanner(root);
     BuildInfoPanel(root, *manager);
     BuildStartScreen(root, *manager);
