@@ -23,6 +23,9 @@
 #include "hub/HubResets.h"
 #include "hub/HubScene.h"
 #include "hub/HubSounds.h"
+#include "merge/MergeComponents.h"
+#include "merge/MergeResets.h"
+#include "merge/MergeScene.h"
 #include "merge/MergeSounds.h"
 #include "physicslevels/PhysicsLevelSounds.h"
 
@@ -49,7 +52,7 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
         {"Skyhop", hub::ComingSoonScene::Builder("skyhop")},
         WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
                    blockpuzzle::PuzzScene::Build),
-        {"GameScene", hub::ComingSoonScene::Builder("merge")},
+        WithSounds(merge::MergeScene::NAME, merge::MergeSounds::Prepare, merge::MergeScene::Build),
         {"PhysicsLevels", hub::ComingSoonScene::Builder("physics")},
         {"Demo", DemoScene::Build},
         {demo::RenderDemoScene::NAME, demo::RenderDemoScene::Build},
@@ -74,6 +77,7 @@ void SceneList::RegisterResets() {
     hub::HubResets::Register();
     blockpuzzle::PuzzResets::Register();
     bottle::BottleResets::Register();
+    merge::MergeResets::Register();
 }
 
 void SceneList::RegisterSounds() {
@@ -90,6 +94,7 @@ void SceneList::Install() {
     RegisterSounds();
     hub::RegisterHubComponents();
     blockpuzzle::RegisterBlockPuzzleComponents();
+    merge::RegisterMergeComponents();
     demo::RegisterDemoComponents();
     DefineLayers();
     engine::SceneManager::SetBuildList(BuildList());

@@ -211,6 +211,7 @@ int Animator::PickTransition() const {
 void Animator::Enter(int state) {
     state_ = state;
     time_ = 0;
+    posed_ = false;
     Bind();
 }
 
@@ -300,7 +301,14 @@ void Animator::Update(float dt) {
     }
     const AnimatorState& state = controller_->states()[static_cast<std::size_t>(state_)];
     time_ += dt * state.speed * speed;
+    // A clip that has played to its end has written its last pose; from then on the properties are the
+    // code's (a shrink, a move), and hundreds of resting animators cost nothing per frame.
+    const bool ended = !state.clip.loop && time_ >= state.clip.duration;
+    if (ended && posed_) {
+        return;
+    }
     ApplyPose();
+    posed_ = ended;
 }
 
 void Animator::OnEnable() {
@@ -314,8 +322,10 @@ void Animator::OnDisable() {
 }
 
 void Animator::UpdateAll() {
-    // A copy: animators enabled by a track (an "active" key) join next frame.
-    const std::vector<ObjectId> ids = RegisteredAnimators();
+    // A copy: animators enabled by a track (an "active" key) join next frame. Kept between frames, so a
+    // frame allocates nothing once the list has reached its size.
+    static std::vector<ObjectId> ids;
+    ids = RegisteredAnimators();
     for (ObjectId id : ids) {
         auto* animator = static_cast<Animator*>(Object::Resolve(id));
         if (animator == nullptr || !animator->isActiveAndEnabled()) {

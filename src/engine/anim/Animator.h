@@ -1,8 +1,10 @@
 #pragma once
 // Animator: plays an AnimatorController on its object. Each frame (player loop phase Animation) it takes
 // the first transition whose conditions hold (consuming the triggers it tested), then advances the current
-// state's clip and writes its tracks. Update(dt) does the same at once, for code that must see a new state's
-// first pose in the frame it set the trigger.
+// state's clip and writes its tracks. Once a clip that does not loop has ended and its last pose is written,
+// the animator stops writing until the state changes, so code may then set those properties itself.
+// Update(dt) does the same at once, for code that must see a new state's first pose in the frame it set the
+// trigger.
 //
 // Disabling the animator (or deactivating its object) resets it: parameters return to their defaults and
 // the entry state plays again when it is next enabled.
@@ -90,6 +92,7 @@ private:
     std::vector<int> values_; // one per controller parameter; triggers 0 or 1
     int state_ = -1;          // -1 until the first update enters the entry state
     float time_ = 0;
+    bool posed_ = false;            // the current state's clip has ended and its last pose is written
     std::vector<Binding> bindings_; // one per track of the current state; nullptr property: skipped
     mutable std::vector<std::string> warned_;
 };

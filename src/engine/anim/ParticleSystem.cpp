@@ -281,7 +281,10 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::UpdateAll() {
-    const std::vector<ObjectId> ids = RegisteredParticleSystems();
+    // A copy, so a system enabled by another's update joins next frame; kept between frames, so a frame
+    // allocates nothing once the list has reached its size.
+    static std::vector<ObjectId> ids;
+    ids = RegisteredParticleSystems();
     const float dt = Time::deltaTime();
     for (ObjectId id : ids) {
         auto* system = static_cast<ParticleSystem*>(Object::Resolve(id));

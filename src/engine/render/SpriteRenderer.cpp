@@ -67,7 +67,7 @@ SpriteQuad SpriteRenderer::BuildQuad(const glm::mat4& localToWorld) const {
     quad.halfX = glm::vec3(localToWorld[0]) * (size.x * 0.5f);
     quad.halfY = glm::vec3(localToWorld[1]) * (size.y * 0.5f);
     quad.shapeHalfSize = size * 0.5f;
-    quad.colour = colour;
+    quad.colour = colour * tint;
     quad.shape = shape;
     quad.radius = radius;
     quad.fill = fill;

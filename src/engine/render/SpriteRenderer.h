@@ -22,6 +22,9 @@ public:
     glm::vec2 size{1.0f, 1.0f};
     /// Straight RGBA, 0..1; the games change it at run time.
     glm::vec4 colour{1.0f};
+    /// Multiplied into colour when drawn: a run-time tint (a warning red) that keeps the colour an animator
+    /// or a template gave. White leaves the colour as it is.
+    glm::vec4 tint{1.0f};
     /// Corner radius (RoundedRect) or band thickness (Ring), in local units.
     float radius = 0.0f;
     /// How much of the shape shows (UI-style horizontal or radial fill).

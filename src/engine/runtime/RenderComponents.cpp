@@ -3,6 +3,8 @@
 // the assets root, both checked when the prefab is read. Sections: codecs, tables.
 #include "engine/runtime/RenderComponents.h"
 
+#include "engine/anim/PropertyRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
@@ -213,6 +215,7 @@ void RegisterRenderComponents() {
                               {"shape", Enum(&SpriteRenderer::shape, RENDER_SHAPES)},
                               {"size", Vec2(&SpriteRenderer::size)},
                               {"colour", Colour(&SpriteRenderer::colour)},
+                              {"tint", Colour(&SpriteRenderer::tint)},
                               {"radius", Float(&SpriteRenderer::radius)},
                               {"fill", Enum(&SpriteRenderer::fill, {{"None", ESpriteFill::None},
                                                                     {"Horizontal", ESpriteFill::Horizontal},
@@ -293,6 +296,14 @@ void RegisterRenderComponents() {
              Property<TextRenderer, float>([](const TextRenderer& t) { return t.style.lineSpacing; },
                                            [](TextRenderer& t, float v) { t.style.lineSpacing = v; })},
         });
+    // What animator tracks may drive on sprites: their colour (a look per animator state); the tint stays the
+    // code's.
+    PropertyRegistry::Register("spriteColour", EPropertyKind::Vec4,
+                               [](GameObject& object, const PropertyValue& v) {
+                                   if (auto* sprite = object.GetComponent<SpriteRenderer>()) {
+                                       sprite->colour = v.number;
+                                   }
+                               });
 }
 
 } // namespace engine

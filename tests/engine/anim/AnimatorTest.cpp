@@ -155,6 +155,21 @@ TEST_F(AnimatorTest, AnIntegerSelectsAStateFromAnyStateOnceAndIsKept) {
     EXPECT_GT(animator->stateTime(), timeInBig) << "an any-state transition does not re-enter its own target";
 }
 
+// Once a clip has played to its end and written its last pose, code may set those properties itself (a
+// piece shrinking away); a state entered again writes its pose again.
+TEST_F(AnimatorTest, AnEndedClipLeavesItsPropertiesToCode) {
+    ASSERT_TRUE(animator->SetController("anim/Popup"));
+    animator->SetInteger("Level", 3);
+    Step(1);
+    ASSERT_FLOAT_EQ(root->transform().localScale().x, 3.0f);
+    root->transform().SetLocalScale(glm::vec3(1.5f));
+    Step(3);
+    EXPECT_FLOAT_EQ(root->transform().localScale().x, 1.5f);
+    animator->Play("Big");
+    Step(1);
+    EXPECT_FLOAT_EQ(root->transform().localScale().x, 3.0f);
+}
+
 TEST_F(AnimatorTest, DisablingResetsParametersAndTheEntryStatePlaysAgain) {
     ASSERT_TRUE(animator->SetController("anim/Popup"));
     animator->SetInteger("Level", 5);
