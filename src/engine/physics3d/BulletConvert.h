@@ -33,6 +33,11 @@ inline bool Usable(float v) {
     return std::isfinite(v) && v > 1e-6f;
 }
 
+/// A shape's axis: 0 (x), 1 (y) or 2 (z); anything else is taken as y.
+inline int ValidAxis(int direction) {
+    return direction >= 0 && direction <= 2 ? direction : 1;
+}
+
 /// Bullet keeps its collision margin inside convex shapes; small shapes need a smaller one.
 inline float MarginFor(float smallestHalfExtent) {
     return std::min(0.04f, smallestHalfExtent * 0.2f);

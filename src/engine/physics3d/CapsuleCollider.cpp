@@ -8,11 +8,7 @@
 
 namespace engine {
 
-namespace {
-int ValidDirection(int direction) {
-    return direction >= 0 && direction <= 2 ? direction : 1;
-}
-} // namespace
+using physics3d_detail::ValidAxis;
 
 void CapsuleCollider::SetRadius(float radius) {
     radius_ = radius;
@@ -25,17 +21,17 @@ void CapsuleCollider::SetHeight(float height) {
 }
 
 void CapsuleCollider::SetDirection(int direction) {
-    if (ValidDirection(direction) != direction) {
+    if (ValidAxis(direction) != direction) {
         Log::Warning("CapsuleCollider on '{}': direction {} is not 0 (x), 1 (y) or 2 (z); taking 1",
                      gameObject().name(), direction);
     }
-    direction_ = ValidDirection(direction);
+    direction_ = ValidAxis(direction);
     MarkShapeDirty();
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const glm::vec3& scale) const {
     const glm::vec3 s = glm::abs(scale);
-    const int axis = ValidDirection(direction_);
+    const int axis = ValidAxis(direction_);
     const float across =
         axis == 0 ? std::max(s.y, s.z) : (axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
     const float r = radius_ * across;

@@ -11,11 +11,7 @@ namespace engine {
 using physics3d_detail::MarginFor;
 using physics3d_detail::Usable;
 
-namespace {
-int ValidDirection(int direction) {
-    return direction >= 0 && direction <= 2 ? direction : 1;
-}
-} // namespace
+using physics3d_detail::ValidAxis;
 
 void CylinderCollider::SetRadius(float radius) {
     radius_ = radius;
@@ -28,17 +24,17 @@ void CylinderCollider::SetHeight(float height) {
 }
 
 void CylinderCollider::SetDirection(int direction) {
-    if (ValidDirection(direction) != direction) {
+    if (ValidAxis(direction) != direction) {
         Log::Warning("CylinderCollider on '{}': direction {} is not 0 (x), 1 (y) or 2 (z); taking 1",
                      gameObject().name(), direction);
     }
-    direction_ = ValidDirection(direction);
+    direction_ = ValidAxis(direction);
     MarkShapeDirty();
 }
 
 std::unique_ptr<btCollisionShape> CylinderCollider::BuildShape(const glm::vec3& scale) const {
     const glm::vec3 s = glm::abs(scale);
-    const int axis = ValidDirection(direction_);
+    const int axis = ValidAxis(direction_);
     const float across =
         axis == 0 ? std::max(s.y, s.z) : (axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
     const float r = radius_ * across;

@@ -9,10 +9,8 @@
 #include <functional>
 
 using engine::GameObject;
-using physics3d_test::Physics3DTest;
-using physics3d_test::Pos;
 
-namespace {
+namespace physics3d_test {
 
 class Colliders3D : public Physics3DTest {};
 
@@ -135,4 +133,4 @@ TEST_F(Colliders3D, BouncinessAndFrictionComeFromTheMaterials) {
     }
 }
 
-} // namespace
+} // namespace physics3d_test

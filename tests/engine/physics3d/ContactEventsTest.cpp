@@ -8,11 +8,8 @@
 #include <gmock/gmock.h>
 
 using engine::GameObject;
-using physics3d_test::ContactNote;
-using physics3d_test::Physics3DTest;
-using physics3d_test::Pos;
 
-namespace {
+namespace physics3d_test {
 
 class ContactEvents3D : public Physics3DTest {};
 
@@ -160,4 +157,4 @@ TEST_F(ContactEvents3D, ACallbackThatDestroysTheOtherSideGetsNoLateStay) {
     (void)a;
 }
 
-} // namespace
+} // namespace physics3d_test

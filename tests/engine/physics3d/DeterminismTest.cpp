@@ -7,9 +7,8 @@
 #include <cstring>
 
 using engine::GameObject;
-using physics3d_test::Physics3DTest;
 
-namespace {
+namespace physics3d_test {
 
 class Determinism3D : public Physics3DTest {
 public:
@@ -57,4 +56,4 @@ TEST_F(Determinism3D, TheSameSceneTwiceEndsInBitIdenticalPoses) {
     EXPECT_LT(first[1], 2.5f);
 }
 
-} // namespace
+} // namespace physics3d_test

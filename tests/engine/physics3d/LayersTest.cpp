@@ -6,10 +6,8 @@
 using engine::GameObject;
 using engine::Layers;
 using engine::Physics3D;
-using physics3d_test::Physics3DTest;
-using physics3d_test::Pos;
 
-namespace {
+namespace physics3d_test {
 
 class Layers3D : public Physics3DTest {
 protected:
@@ -108,4 +106,4 @@ TEST_F(Layers3D, ALayerChangeWhileTouchingKeepsThePairOrEndsIt) {
     EXPECT_LT(Pos(box).y, 0.0f) << "falls through";
 }
 
-} // namespace
+} // namespace physics3d_test

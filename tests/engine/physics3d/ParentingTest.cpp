@@ -2,11 +2,8 @@
 #include "engine/physics3d/Physics3DFixture.h"
 
 using engine::GameObject;
-using physics3d_test::Body;
-using physics3d_test::Physics3DTest;
-using physics3d_test::Pos;
 
-namespace {
+namespace physics3d_test {
 
 class Parenting3D : public Physics3DTest {};
 
@@ -54,4 +51,4 @@ TEST_F(Parenting3D, AFallingChildKeepsFallingWhileItsParentMoves) {
     EXPECT_LT(Body(ball)->velocity().y, -4.0f);
 }
 
-} // namespace
+} // namespace physics3d_test

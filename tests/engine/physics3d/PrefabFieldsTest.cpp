@@ -5,10 +5,8 @@
 #include "engine/physics3d/CapsuleCollider.h"
 
 using engine::GameObject;
-using physics3d_test::Body;
-using physics3d_test::Physics3DTest;
 
-namespace {
+namespace physics3d_test {
 
 class PrefabFields3D : public Physics3DTest {};
 
@@ -50,4 +48,4 @@ TEST_F(PrefabFields3D, ABottleFromAPrefabHasItsBodyAndColliderSettings) {
     EXPECT_TRUE(ErrorLines().empty());
 }
 
-} // namespace
+} // namespace physics3d_test

@@ -10,9 +10,8 @@
 
 using engine::GameObject;
 using engine::Physics3D;
-using physics3d_test::Physics3DTest;
 
-namespace {
+namespace physics3d_test {
 
 class Queries3D : public Physics3DTest {
 public:
@@ -121,4 +120,4 @@ TEST_F(Queries3D, APointerReachesA3DColliderThroughTheMainCamera) {
     EXPECT_EQ(clicked->clicks, 1);
 }
 
-} // namespace
+} // namespace physics3d_test

@@ -9,11 +9,8 @@ using engine::EForceMode;
 using engine::GameObject;
 using engine::Rigidbody;
 using engine::RigidbodyDef;
-using physics3d_test::Body;
-using physics3d_test::Physics3DTest;
-using physics3d_test::Pos;
 
-namespace {
+namespace physics3d_test {
 
 class Rigidbody3D : public Physics3DTest {
 public:
@@ -127,7 +124,7 @@ TEST_F(Rigidbody3D, TheMaximumAngularVelocityCapsSpinAndANegativeLimitCapsAtItsS
         Body(go)->SetMaxAngularVelocity(c.limit);
         Body(go)->SetAngularVelocity({0.0f, 0.0f, 30.0f});
         Step(2);
-        EXPECT_NEAR(glm::length(Body(go)->angularVelocity()), c.expected, 1e-3f);
+        EXPECT_NEAR(Body(go)->angularVelocity().z, c.expected, 1e-3f) << "capped, still turning the same way";
         engine::Destroy(go);
         Step();
     }
@@ -223,4 +220,4 @@ TEST_F(Rigidbody3D, AFastBodyWithContinuousDetectionHitsAThinShelf) {
     }
 }
 
-} // namespace
+} // namespace physics3d_test
