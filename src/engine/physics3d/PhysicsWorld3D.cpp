@@ -439,6 +439,9 @@ void PhysicsWorld3D::Reattach() {
 
 void PhysicsWorld3D::SyncCollider(Collider& c) {
     const Transform& tr = c.transform();
+    if (!c.shapeDirty_ && tr.changeCount() == c.syncedChange_) {
+        return; // nothing moved, turned or scaled it (a scale change counts as a change too)
+    }
     const glm::vec3 scale = glm::abs(tr.lossyScale());
     if (c.shapeDirty_ || scale != c.builtScale_) {
         std::unique_ptr<btCollisionShape> old = std::move(c.shape_);
@@ -475,9 +478,6 @@ void PhysicsWorld3D::SyncCollider(Collider& c) {
         SetSurface(*c.ownObject_, c.material_, c.isTrigger_);
         PlaceOwnObject(c);
         AddToWorld(c);
-        return;
-    }
-    if (tr.changeCount() == c.syncedChange_) {
         return;
     }
     c.syncedChange_ = tr.changeCount();
