@@ -3,7 +3,8 @@
 // Rigidbody on its object or an ancestor, or else on a static collision object of its own. The shape is
 // described in the object's local space: `center` and the transform's scale apply, and it is rebuilt when
 // its size, scale or placement on the body changes. A trigger takes no contact response and reports
-// overlaps through OnTrigger…; a rigidbody carrying a trigger collider makes its whole body a trigger.
+// overlaps through OnTrigger…; a trigger under a rigidbody rides along with the body as an object of its
+// own, so the body's solid colliders keep colliding.
 #include "engine/core/Component.h"
 
 #include <glm/glm.hpp>

@@ -76,8 +76,10 @@ void Physics3D::Install() {
 }
 
 void Physics3D::Simulate(float dt) {
-    for (PhysicsWorld3D* world : Worlds()) {
-        world->Step(dt);
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        if (auto* world = scene->FindExtension<PhysicsWorld3D>()) {
+            world->Step(dt);
+        }
     }
 }
 

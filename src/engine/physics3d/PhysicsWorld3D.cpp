@@ -36,6 +36,17 @@ bool Live(const Component& c) {
     return !c.IsDestroyed() && c.isActiveAndEnabled();
 }
 
+/// The rigidbody a Bullet object belongs to: the body itself, or the body carrying a trigger.
+const Rigidbody* CarrierOf(const btCollisionObject& object) {
+    if (object.getUserIndex2() == OWNER_BODY) {
+        return static_cast<const Rigidbody*>(object.getUserPointer());
+    }
+    if (object.getUserIndex2() == OWNER_COLLIDER && object.getUserPointer() != nullptr) {
+        return static_cast<const Collider*>(object.getUserPointer())->attachedRigidbody();
+    }
+    return nullptr;
+}
+
 /// The layer matrix on top of Bullet's own groups (static objects never pair with static objects).
 struct LayerFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -43,10 +54,15 @@ struct LayerFilter final : btOverlapFilterCallback {
             (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) {
             return false;
         }
-        const int l0 = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex();
-        const int l1 = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex();
+        const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        const int l0 = o0->getUserIndex(), l1 = o1->getUserIndex();
         if (l0 < 0 || l1 < 0) {
             return true; // a query probe
+        }
+        const Rigidbody* b0 = CarrierOf(*o0);
+        if (b0 != nullptr && b0 == CarrierOf(*o1)) {
+            return false; // a body's own trigger does not report the body
         }
         return (Physics3D::GetLayerCollisionMask(l0) & (1u << static_cast<unsigned>(l1))) != 0;
     }
@@ -205,6 +221,8 @@ void PhysicsWorld3D::DisableBody(Rigidbody& rb, bool deliver) {
     RemoveFromWorld(rb);
     // Colliders still enabled fall back to another body or to static objects of their own at the next sync.
     for (Collider* c : rb.colliders_) {
+        RemoveFromWorld(*c); // a carried trigger's own object
+        c->ownObject_.reset();
         c->attached_ = nullptr;
         c->shapeDirty_ = true;
     }
@@ -259,22 +277,20 @@ void PhysicsWorld3D::RebuildBodyShape(Rigidbody& rb) {
               [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
     rb.shapeColliders_.clear();
     for (Collider* c : rb.colliders_) {
-        if (c->shape_ != nullptr) {
-            rb.shapeColliders_.push_back(c);
+        if (c->shape_ != nullptr && !c->isTrigger_) {
+            rb.shapeColliders_.push_back(c); // triggers ride along as objects of their own
         }
     }
     rb.principal_ = rb.customInertiaRotation_ ? rb.inertiaRotation_ : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const Transform& tr = rb.transform();
     const glm::vec3 bodyPos = tr.position();
     const glm::quat bodyRot = tr.rotation();
-    bool trigger = false;
     for (Collider* c : rb.shapeColliders_) {
         glm::vec3 p;
         glm::quat q;
         WorldPose(*c, p, q);
         c->placedPosition_ = glm::conjugate(bodyRot) * (p - bodyPos);
         c->placedRotation_ = glm::normalize(glm::conjugate(bodyRot) * q);
-        trigger = trigger || c->isTrigger_;
     }
     const bool direct = rb.shapeColliders_.size() == 1 &&
                         rb.principal_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
@@ -299,7 +315,7 @@ void PhysicsWorld3D::RebuildBodyShape(Rigidbody& rb) {
     rb.compound_ = std::move(compound); // the old compound goes only now that the body forgot it
     const PhysicsMaterial material =
         rb.shapeColliders_.empty() ? PhysicsMaterial{} : rb.shapeColliders_[0]->material_;
-    SetSurface(*rb.body_, material, trigger);
+    SetSurface(*rb.body_, material, false);
     rb.shapeDirty_ = false;
     rb.ApplyMass();
     Teleport(rb);
@@ -338,6 +354,13 @@ void PhysicsWorld3D::AddToWorld(Collider& c) {
     }
     c.layer_ = c.gameObject().layer();
     c.ownObject_->setUserIndex(c.layer_);
+    if (c.attached_ != nullptr) {
+        // A trigger carried by a body moves with it and meets static colliders too.
+        c.ownObject_->forceActivationState(DISABLE_DEACTIVATION);
+        world_->addCollisionObject(c.ownObject_.get(), btBroadphaseProxy::DefaultFilter,
+                                   btBroadphaseProxy::AllFilter);
+        return;
+    }
     world_->addCollisionObject(c.ownObject_.get(), btBroadphaseProxy::StaticFilter,
                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
@@ -380,6 +403,9 @@ void PhysicsWorld3D::PlaceOwnObject(Collider& c) {
     c.ownObject_->setInterpolationWorldTransform(ToBt(p, q));
     if (c.layer_ >= 0) {
         world_->updateSingleAabb(c.ownObject_.get());
+        if (c.attached_ != nullptr) {
+            return;
+        }
         // Bodies resting on furniture that moved must wake up to fall or be pushed.
         for (Rigidbody* rb : bodies_) {
             if (rb->body_ != nullptr && rb->inWorld_ && !rb->def_.isKinematic && !rb->body_->isActive()) {
@@ -393,16 +419,10 @@ void PhysicsWorld3D::PlaceOwnObject(Collider& c) {
 
 void PhysicsWorld3D::RemoveDead() {
     // Destroyed components are torn down at the end of the frame; until then they take no part in the
-    // fixed steps left in this frame. Their exits go out after the step.
+    // fixed steps left in this frame. Their exits go out after the step. (Colliders: SyncColliders.)
     for (Rigidbody* rb : bodies_) {
         if (rb->inWorld_ && (!Live(*rb) || rb->gameObject().scene() != &scene_)) {
             DisableBody(*rb, false);
-        }
-    }
-    for (Collider* c : colliders_) {
-        if ((c->attached_ != nullptr || c->ownObject_ != nullptr) &&
-            (!Live(*c) || c->gameObject().scene() != &scene_)) {
-            DisableCollider(*c, false);
         }
     }
 }
@@ -461,11 +481,9 @@ void PhysicsWorld3D::SyncCollider(Collider& c) {
         c.shapeDirty_ = false;
         c.syncedChange_ = tr.changeCount();
         if (c.attached_ != nullptr) {
-            c.ownObject_.reset();
             RebuildBodyShape(*c.attached_); // before the old shape goes
-            return;
         }
-        if (c.shape_ == nullptr) {
+        if ((c.attached_ != nullptr && !c.isTrigger_) || c.shape_ == nullptr) {
             c.ownObject_.reset();
             return;
         }
@@ -481,7 +499,7 @@ void PhysicsWorld3D::SyncCollider(Collider& c) {
         return;
     }
     c.syncedChange_ = tr.changeCount();
-    if (Rigidbody* rb = c.attached_) {
+    if (Rigidbody* rb = c.attached_; rb != nullptr && c.ownObject_ == nullptr) {
         // A move of the whole body keeps the shape's place on it; a move of a child collider does not.
         glm::vec3 p;
         glm::quat q;
@@ -492,8 +510,31 @@ void PhysicsWorld3D::SyncCollider(Collider& c) {
         if (c.shape_ != nullptr && (!Near(placed, c.placedPosition_) || !Near(turned, c.placedRotation_))) {
             rb->shapeDirty_ = true;
         }
-    } else if (c.ownObject_ != nullptr) {
+    }
+    if (c.ownObject_ != nullptr) {
         PlaceOwnObject(c);
+    }
+}
+
+void PhysicsWorld3D::SyncColliders() {
+    // One pass over the colliders each step: those that died or left the scene go, the others follow
+    // their transforms and layers.
+    for (Collider* c : colliders_) {
+        const GameObject& object = c->gameObject();
+        const bool live = Live(*c) && object.scene() == &scene_;
+        if (!live) {
+            if (c->attached_ != nullptr || c->ownObject_ != nullptr) {
+                DisableCollider(*c, false);
+            }
+            continue;
+        }
+        if (c->shapeDirty_ || object.transform().changeCount() != c->syncedChange_) {
+            SyncCollider(*c);
+        }
+        if (c->ownObject_ != nullptr && c->layer_ >= 0 && object.layer() != c->layer_) {
+            RemoveFromWorld(*c);
+            AddToWorld(*c);
+        }
     }
 }
 
@@ -503,13 +544,14 @@ void PhysicsWorld3D::Sync() {
         syncedStructure_ = structure_;
         Reattach();
     }
-    for (Collider* c : colliders_) {
-        if (Live(*c) && c->gameObject().scene() == &scene_) {
-            SyncCollider(*c);
-        }
+    SyncColliders();
+    if (structure_ != syncedStructure_) { // a collider died in this sync: the others may fall back
+        syncedStructure_ = structure_;
+        Reattach();
+        SyncColliders();
     }
     for (Rigidbody* rb : bodies_) {
-        if (!Live(*rb) || rb->body_ == nullptr || rb->gameObject().scene() != &scene_) {
+        if (rb->body_ == nullptr || !Live(*rb) || rb->gameObject().scene() != &scene_) {
             continue;
         }
         if (rb->shapeDirty_) {
@@ -520,12 +562,6 @@ void PhysicsWorld3D::Sync() {
         if (rb->inWorld_ && rb->gameObject().layer() != rb->layer_) {
             RemoveFromWorld(*rb); // filtered again by the new layer; touching pairs carry on
             AddToWorld(*rb);
-        }
-    }
-    for (Collider* c : colliders_) {
-        if (c->ownObject_ != nullptr && c->layer_ >= 0 && c->gameObject().layer() != c->layer_) {
-            RemoveFromWorld(*c);
-            AddToWorld(*c);
         }
     }
 }
@@ -631,6 +667,9 @@ void PhysicsWorld3D::WriteBack() {
         // The move also touched the colliders' transforms, but not their places on the body.
         for (Collider* c : rb->colliders_) {
             c->syncedChange_ = c->transform().changeCount();
+            if (c->ownObject_ != nullptr) {
+                PlaceOwnObject(*c); // a carried trigger
+            }
         }
     }
 }

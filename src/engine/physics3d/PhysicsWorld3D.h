@@ -109,6 +109,7 @@ private:
     void RemoveDead();
     void Reattach();
     void SyncCollider(Collider& collider);
+    void SyncColliders();
     void BuildBody(Rigidbody& body);
     void RebuildBodyShape(Rigidbody& body);
     void AddToWorld(Rigidbody& body);

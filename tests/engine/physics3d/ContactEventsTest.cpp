@@ -137,6 +137,33 @@ TEST_F(ContactEvents3D, AChildColliderTalksToItsOwnObjectAndToItsBodysObject) {
     EXPECT_NEAR(Pos(foot).y, 0.25f, 0.03f);
 }
 
+TEST_F(ContactEvents3D, ATriggerCarriedByABodyReportsWhatItMeetsWhileTheBodyStillCollides) {
+    // The bottle carries a kick trigger reaching beyond its box; the toaster's trigger waits beside it.
+    Floor();
+    auto* toaster = GameObject::Create("Toaster");
+    toaster->transform().SetPosition({1.0f, 0.5f, 0.0f});
+    toaster->AddComponent<engine::BoxCollider>(glm::vec3(1.0f))->SetIsTrigger(true);
+    GameObject* bottle = Box("Bottle", {0.0f, 3.0f, 0.0f}, glm::vec3(0.3f, 0.8f, 0.3f));
+    auto* kick = GameObject::Create("Kick");
+    kick->transform().SetParent(&bottle->transform(), false);
+    kick->AddComponent<engine::SphereCollider>(0.8f)->SetIsTrigger(true);
+    Log(bottle);
+    Log(kick);
+    Log(toaster);
+    StepSeconds(2.0);
+
+    EXPECT_EQ(Count("Bottle", "CollisionEnter", "Floor"), 1) << "the body's box still collides";
+    EXPECT_NEAR(Pos(bottle).y, 0.4f, 0.03f);
+    EXPECT_EQ(Count("Kick", "TriggerEnter", "Toaster"), 1);
+    EXPECT_EQ(Count("Bottle", "TriggerEnter", "Toaster"), 1) << "a child reports to its body's object too";
+    EXPECT_EQ(Count("Toaster", "TriggerEnter", "Kick"), 1);
+    EXPECT_EQ(Count("Kick", "TriggerEnter", "Bottle"), 0) << "never its own body";
+    EXPECT_EQ(kick->GetComponent<engine::SphereCollider>()->attachedRigidbody(), Body(bottle));
+    bottle->transform().SetPosition({6.0f, 0.4f, 0.0f});
+    Step(2);
+    EXPECT_EQ(Count("Kick", "TriggerExit", "Toaster"), 1) << "the trigger went with the body";
+}
+
 TEST_F(ContactEvents3D, ACallbackThatDestroysTheOtherSideGetsNoLateStay) {
     GameObject* floor = Floor();
     GameObject* a = Box("A", {0.0f, 0.5f, 0.0f});
