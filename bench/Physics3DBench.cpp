@@ -10,7 +10,9 @@
 // box a script that reads its stays, so every touching pair is delivered.
 // Counters: engine_ms and bare_ms per episode, ratio = engine / bare (target at most 1.25), enters per
 // episode on both sides (the same when both saw the same contacts), max_drift = largest distance between a
-// box's engine and bare positions at the end.
+// box's engine and bare positions at the end (0: both did the same work); loop_ms = the same engine frames
+// with the physics system taken out, and physics_ratio = (engine − loop) / bare, the physics layer's own
+// cost beside bare Bullet.
 #include "BenchEngine.h"
 
 #include "engine/core/GameObject.h"
@@ -115,12 +117,16 @@ void BuildRoom(int count, bool scripted) {
     }
 }
 
-double RunEngine(int count, bool scripted, std::vector<glm::vec3>& finalPositions, long& enters) {
+double RunEngine(int count, bool scripted, std::vector<glm::vec3>& finalPositions, long& enters,
+                 bool physics = true) {
     bench::BenchEngine::Restart();
     bench::BenchEngine::KeepOnlySystems({"Physics3D"}); // the bare side has no UI or tweens either
     engine::SceneManager::SetBuildList({{"Room", [=](engine::Scene&) { BuildRoom(count, scripted); }}});
     engine::SceneManager::LoadSceneNow(0);
     engine::PlayerLoop::RunFrame(DT); // builds the bodies and takes the first step, untimed as in bare
+    if (!physics) {
+        engine::PlayerLoop::RemoveSystem("Physics3D"); // the loop alone: the same objects, no physics
+    }
     const double start = ThreadSeconds();
     for (int i = 0; i < EPISODE_STEPS; ++i) {
         engine::PlayerLoop::RunFrame(DT);
@@ -274,12 +280,15 @@ double RunBare(int count, bool stays, std::vector<glm::vec3>& finalPositions, lo
 
 void RunRoom(benchmark::State& state, bool scripted) {
     const int count = static_cast<int>(state.range(0));
-    double engineTotal = 0, bareTotal = 0, drift = 0;
+    double engineTotal = 0, bareTotal = 0, loopTotal = 0, drift = 0;
     long engineEnters = 0, bareEnters = 0;
     std::vector<glm::vec3> enginePositions, barePositions;
     for (auto _ : state) {
         const double bare = RunBare(count, scripted, barePositions, bareEnters);
         const double ours = RunEngine(count, scripted, enginePositions, engineEnters);
+        long unused = 0;
+        std::vector<glm::vec3> still;
+        loopTotal += RunEngine(count, scripted, still, unused, false);
         state.SetIterationTime(ours);
         engineTotal += ours;
         bareTotal += bare;
@@ -291,6 +300,9 @@ void RunRoom(benchmark::State& state, bool scripted) {
     state.counters["engine_ms"] = engineTotal / n * 1e3;
     state.counters["bare_ms"] = bareTotal / n * 1e3;
     state.counters["ratio"] = engineTotal / bareTotal;
+    // The engine's frame without its physics system, and the ratio with that loop cost taken out.
+    state.counters["loop_ms"] = loopTotal / n * 1e3;
+    state.counters["physics_ratio"] = (engineTotal - loopTotal) / bareTotal;
     state.counters["max_drift"] = drift;
     if (scripted) {
         state.counters["engine_enters"] = static_cast<double>(engineEnters);
