@@ -21,12 +21,12 @@ namespace demo {
 
 namespace {
 // Toy colours that read well on the room's cool walls.
-constexpr std::array<glm::vec4, 6> COLOURS{{{1.0f, 0.54f, 0.24f, 1.0f},
-                                            {1.0f, 0.83f, 0.36f, 1.0f},
-                                            {0.36f, 0.79f, 0.47f, 1.0f},
-                                            {0.25f, 0.65f, 0.96f, 1.0f},
-                                            {0.65f, 0.42f, 1.0f, 1.0f},
-                                            {1.0f, 0.35f, 0.43f, 1.0f}}};
+constexpr std::array<glm::vec4, 6> BOX_COLOURS{{{1.0f, 0.54f, 0.24f, 1.0f},
+                                                {1.0f, 0.83f, 0.36f, 1.0f},
+                                                {0.36f, 0.79f, 0.47f, 1.0f},
+                                                {0.25f, 0.65f, 0.96f, 1.0f},
+                                                {0.65f, 0.42f, 1.0f, 1.0f},
+                                                {1.0f, 0.35f, 0.43f, 1.0f}}};
 } // namespace
 
 void BoxRain::Awake() {
@@ -54,7 +54,7 @@ engine::GameObject* BoxRain::Drop() {
                                engine::Random::Range(0.0f, 90.0f)))));
     // One unit box for all: the transform's scale sizes both the mesh and the collider.
     box->transform().SetLocalScale({size, size, size});
-    const glm::vec4 colour = COLOURS[static_cast<std::size_t>(dropped_) % COLOURS.size()];
+    const glm::vec4 colour = BOX_COLOURS[static_cast<std::size_t>(dropped_) % BOX_COLOURS.size()];
     box->AddComponent<engine::MeshRenderer>(unitBox_,
                                             engine::Material{engine::EMaterialKind::Lit, colour, nullptr});
     engine::RigidbodyDef def;

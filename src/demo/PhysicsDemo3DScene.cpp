@@ -29,13 +29,13 @@ using engine::UIBuilder;
 namespace {
 
 // Palette: a dusk room with warm wooden furniture.
-const glm::vec4 SKY = UIBuilder::Hex(0x23275C);
-const glm::vec4 FLOOR = UIBuilder::Hex(0x5B6BB5);
-const glm::vec4 WALL = UIBuilder::Hex(0x3A4290);
-const glm::vec4 WOOD = UIBuilder::Hex(0xC98B5A);
-const glm::vec4 DARK_WOOD = UIBuilder::Hex(0x8E5B3A);
+const glm::vec4 ROOM_SKY = UIBuilder::Hex(0x23275C);
+const glm::vec4 ROOM_FLOOR = UIBuilder::Hex(0x5B6BB5);
+const glm::vec4 ROOM_WALL = UIBuilder::Hex(0x3A4290);
+const glm::vec4 ROOM_WOOD = UIBuilder::Hex(0xC98B5A);
+const glm::vec4 ROOM_DARK_WOOD = UIBuilder::Hex(0x8E5B3A);
 
-engine::Material Lit(glm::vec4 colour) {
+engine::Material LitColour(glm::vec4 colour) {
     return engine::Material{engine::EMaterialKind::Lit, colour, nullptr};
 }
 
@@ -45,7 +45,7 @@ GameObject* Piece(Transform* parent, const std::string& name, glm::vec3 size, gl
     auto* object = GameObject::Create(name, parent);
     object->transform().SetLocalPosition(at);
     object->transform().SetLocalEulerAngles(degrees);
-    object->AddComponent<engine::MeshRenderer>(engine::MeshFactory::Box(size), Lit(colour));
+    object->AddComponent<engine::MeshRenderer>(engine::MeshFactory::Box(size), LitColour(colour));
     object->AddComponent<engine::BoxCollider>(size);
     return object;
 }
@@ -60,20 +60,20 @@ void MakeRoom() {
         points.push_back(v.position);
     }
     floor->AddComponent<engine::MeshCollider>(std::move(points), mesh->indices);
-    floor->AddComponent<engine::MeshRenderer>(mesh, Lit(FLOOR));
-    Piece(nullptr, "BackWall", {16.0f, 9.0f, 0.3f}, WALL, {0.0f, 4.5f, 3.15f});
-    Piece(nullptr, "WallLeft", {0.3f, 0.8f, 6.0f}, WALL, {-2.95f, 0.4f, 0.0f});
-    Piece(nullptr, "WallRight", {0.3f, 0.8f, 6.0f}, WALL, {2.95f, 0.4f, 0.0f});
+    floor->AddComponent<engine::MeshRenderer>(mesh, LitColour(ROOM_FLOOR));
+    Piece(nullptr, "BackWall", {16.0f, 9.0f, 0.3f}, ROOM_WALL, {0.0f, 4.5f, 3.15f});
+    Piece(nullptr, "WallLeft", {0.3f, 0.8f, 6.0f}, ROOM_WALL, {-2.95f, 0.4f, 0.0f});
+    Piece(nullptr, "WallRight", {0.3f, 0.8f, 6.0f}, ROOM_WALL, {2.95f, 0.4f, 0.0f});
     // A window on the back wall, drawn only: four panes in a frame.
     auto* window = GameObject::Create("Window");
     window->transform().SetPosition({-0.9f, 3.4f, 2.98f});
     window->AddComponent<engine::MeshRenderer>(engine::MeshFactory::Box({1.9f, 1.5f, 0.04f}),
-                                               Lit(UIBuilder::Hex(0xE9ECFF)));
+                                               LitColour(UIBuilder::Hex(0xE9ECFF)));
     for (int i = 0; i < 4; ++i) {
         auto* pane = GameObject::Create("Pane", &window->transform());
         pane->transform().SetLocalPosition({i % 2 == 0 ? -0.45f : 0.45f, i < 2 ? 0.35f : -0.35f, -0.03f});
         pane->AddComponent<engine::MeshRenderer>(engine::MeshFactory::Box({0.8f, 0.6f, 0.02f}),
-                                                 Lit(UIBuilder::Hex(0x7FA8FF)));
+                                                 LitColour(UIBuilder::Hex(0x7FA8FF)));
     }
 }
 
@@ -82,10 +82,10 @@ void MakeFurniture() {
     auto* table = GameObject::Create("Table");
     table->transform().SetPosition({-1.3f, 0.0f, 0.6f});
     Transform* t = &table->transform();
-    Piece(t, "Top", {1.9f, 0.1f, 1.1f}, WOOD, {0.0f, 0.95f, 0.0f});
+    Piece(t, "Top", {1.9f, 0.1f, 1.1f}, ROOM_WOOD, {0.0f, 0.95f, 0.0f});
     for (int i = 0; i < 4; ++i) {
         const float x = i % 2 == 0 ? -0.85f : 0.85f, z = i < 2 ? -0.45f : 0.45f;
-        Piece(t, "Leg", {0.1f, 0.9f, 0.1f}, DARK_WOOD, {x, 0.45f, z});
+        Piece(t, "Leg", {0.1f, 0.9f, 0.1f}, ROOM_DARK_WOOD, {x, 0.45f, z});
     }
     // A plank leaning from the table's edge to the floor: boxes slide down it.
     Piece(nullptr, "Plank", {0.5f, 0.06f, 1.7f}, UIBuilder::Hex(0xE8B27D), {-1.3f, 0.5f, -0.6f},
@@ -94,10 +94,11 @@ void MakeFurniture() {
     auto* shelf = GameObject::Create("Bookshelf");
     shelf->transform().SetPosition({1.7f, 0.0f, 2.6f});
     Transform* s = &shelf->transform();
-    Piece(s, "SideLeft", {0.08f, 2.6f, 0.6f}, DARK_WOOD, {-0.66f, 1.3f, 0.0f});
-    Piece(s, "SideRight", {0.08f, 2.6f, 0.6f}, DARK_WOOD, {0.66f, 1.3f, 0.0f});
+    Piece(s, "SideLeft", {0.08f, 2.6f, 0.6f}, ROOM_DARK_WOOD, {-0.66f, 1.3f, 0.0f});
+    Piece(s, "SideRight", {0.08f, 2.6f, 0.6f}, ROOM_DARK_WOOD, {0.66f, 1.3f, 0.0f});
     for (int i = 0; i < 4; ++i) {
-        Piece(s, "Board", {1.24f, 0.06f, 0.6f}, WOOD, {0.0f, 0.05f + 0.82f * static_cast<float>(i), 0.0f});
+        Piece(s, "Board", {1.24f, 0.06f, 0.6f}, ROOM_WOOD,
+              {0.0f, 0.05f + 0.82f * static_cast<float>(i), 0.0f});
     }
 
     auto* sofa = GameObject::Create("Sofa");
@@ -112,12 +113,12 @@ void MakeFurniture() {
     auto* stool = GameObject::Create("Stool");
     stool->transform().SetPosition({0.25f, 0.3f, -1.2f});
     stool->AddComponent<engine::MeshRenderer>(engine::MeshFactory::Cylinder(0.32f, 0.6f, 32),
-                                              Lit(UIBuilder::Hex(0x5CC977)));
+                                              LitColour(UIBuilder::Hex(0x5CC977)));
     stool->AddComponent<engine::CylinderCollider>(0.32f, 0.6f, 1);
 }
 
 // Overlay: the header, and a footer card with what happens and the live counts.
-engine::Text* MakeOverlay() {
+engine::Text* MakeRoomOverlay() {
     engine::Canvas* canvas = DemoChrome::MakeOverlay("3D 物理演示", "Physics 3D · 方块 家具 碰撞");
     Transform& footer =
         DemoChrome::Band(canvas->transform(), "Footer", {0, 0}, {1, 0}, {0.5f, 0}, {0, 220}, {1080, 220});
@@ -150,7 +151,7 @@ void PhysicsDemo3DScene::Build(engine::Scene&) {
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->backgroundColour = SKY;
+    camera->backgroundColour = ROOM_SKY;
     camera->lens.fieldOfView = 62.0f;
     cameraObject->transform().SetPosition({0.0f, 5.4f, -10.6f});
     cameraObject->transform().SetEulerAngles({20.0f, 0.0f, 0.0f});
@@ -161,7 +162,7 @@ void PhysicsDemo3DScene::Build(engine::Scene&) {
 
     MakeRoom();
     MakeFurniture();
-    engine::Text* counts = MakeOverlay();
+    engine::Text* counts = MakeRoomOverlay();
     auto* rain = GameObject::Create("BoxRain")->AddComponent<BoxRain>();
     rain->counter = counts;
 }

@@ -519,9 +519,13 @@ void PhysicsWorld3D::SyncCollider(Collider& c) {
 void PhysicsWorld3D::SyncColliders() {
     // One pass over the colliders each step: those that died or left the scene go, the others follow
     // their transforms and layers.
+    const std::uint64_t destroyed = Object::DestroyedCount();
+    const bool anyDestroyed = destroyed != seenDestroyed_; // else no collider can have died since
+    seenDestroyed_ = destroyed;
     for (Collider* c : colliders_) {
         const GameObject& object = c->gameObject();
-        const bool live = Live(*c) && object.scene() == &scene_;
+        const bool live =
+            c->isActiveAndEnabled() && object.scene() == &scene_ && !(anyDestroyed && c->IsDestroyed());
         if (!live) {
             if (c->attached_ != nullptr || c->ownObject_ != nullptr) {
                 DisableCollider(*c, false);

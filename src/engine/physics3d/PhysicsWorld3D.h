@@ -169,6 +169,7 @@ private:
     std::vector<Event> delivering_;
     std::vector<ContactPoint> deliveringPoints_;
     Collision scratch_;
+    std::uint64_t seenDestroyed_ = UINT64_MAX; // Object::DestroyedCount() at the last collider pass
     long step_ = 0;
     bool inDelivery_ = false;
 };
