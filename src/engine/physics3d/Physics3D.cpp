@@ -75,9 +75,18 @@ void Physics3D::Install() {
     ResetRegistry::Add("Physics3D", [] { ResetSettings(); });
 }
 
+std::vector<PhysicsWorld3D*>& Physics3D::LiveWorlds() {
+    static std::vector<PhysicsWorld3D*> worlds;
+    return worlds;
+}
+
 void Physics3D::Simulate(float dt) {
-    for (Scene* scene : SceneManager::LoadedScenes()) {
-        if (auto* world = scene->FindExtension<PhysicsWorld3D>()) {
+    // A step's callbacks may load or unload a scene: each world is looked up again before it steps.
+    static std::vector<PhysicsWorld3D*> stepping;
+    stepping = LiveWorlds();
+    for (PhysicsWorld3D* world : stepping) {
+        const auto& live = LiveWorlds();
+        if (std::find(live.begin(), live.end(), world) != live.end()) {
             world->Step(dt);
         }
     }

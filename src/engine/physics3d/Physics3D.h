@@ -76,6 +76,8 @@ private:
     friend class PhysicsWorld3D;
     friend class Collider;
     static std::uint32_t NextSerial();
+    /// The worlds alive now, in creation order (a world lives while its scene is loaded).
+    static std::vector<PhysicsWorld3D*>& LiveWorlds();
 };
 
 } // namespace engine

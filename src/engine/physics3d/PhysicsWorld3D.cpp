@@ -117,9 +117,11 @@ PhysicsWorld3D::PhysicsWorld3D(Scene& scene)
     gCalculateCombinedFrictionCallback = &CombinedFriction;
     gCalculateCombinedRestitutionCallback = &CombinedRestitution;
     Physics3D::Install();
+    Physics3D::LiveWorlds().push_back(this);
 }
 
 PhysicsWorld3D::~PhysicsWorld3D() {
+    std::erase(Physics3D::LiveWorlds(), this);
     // Components still registered outlive the scene's world (their object moved to another scene): they
     // forget it and register again when next enabled.
     for (Rigidbody* rb : bodies_) {
@@ -785,11 +787,14 @@ void PhysicsWorld3D::ReadContacts() {
                 continue;
             }
             const bool flip = c0->serial_ > c1->serial_;
-            hits_.push_back({Key(*c0, *c1), flip ? c1 : c0, flip ? c0 : c1, m, j, flip});
+            hits_.push_back({Key(*c0, *c1), flip ? c1 : c0, flip ? c0 : c1, m, j, flip,
+                             static_cast<std::uint32_t>(hits_.size())});
         }
     }
-    // The dispatcher's order is reproducible; sorting by key keeps it within a pair.
-    std::stable_sort(hits_.begin(), hits_.end(), [](const Hit& x, const Hit& y) { return x.key < y.key; });
+    // By pair, and within a pair in the dispatcher's reproducible order (a plain sort: a stable one would
+    // allocate every step).
+    std::sort(hits_.begin(), hits_.end(),
+              [](const Hit& x, const Hit& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
     nextPairs_.clear();
     std::size_t old = 0;
     for (std::size_t i = 0; i < hits_.size();) {

@@ -91,7 +91,8 @@ private:
         Collider* b;
         const btPersistentManifold* manifold;
         int point;
-        bool flip; // the manifold's body 0 carries b: its normal must turn round
+        bool flip;           // the manifold's body 0 carries b: its normal must turn round
+        std::uint32_t order; // position in the dispatcher's walk
     };
     struct Event {
         EKind kind;
