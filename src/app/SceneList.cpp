@@ -12,6 +12,7 @@
 #include "demo/AnimDemoScene.h"
 #include "demo/DemoComponents.h"
 #include "demo/DemoSounds.h"
+#include "demo/PhysicsDemo3DScene.h"
 #include "demo/PhysicsDemoScene.h"
 #include "demo/RenderDemoScene.h"
 #include "demo/UIDemoScene.h"
@@ -59,6 +60,7 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
         {demo::UIDemoScene::NAME, demo::UIDemoScene::Build},
         WithSounds(demo::AnimDemoScene::NAME, demo::DemoSounds::Prepare, demo::AnimDemoScene::Build),
         {demo::PhysicsDemoScene::NAME, demo::PhysicsDemoScene::Build},
+        {demo::PhysicsDemo3DScene::NAME, demo::PhysicsDemo3DScene::Build},
     };
 }
 

@@ -2,6 +2,7 @@
 // the screen at each portrait shape, and its "btn-hub" leads back to build index 0.
 #include "demo/AnimDemoScene.h"
 #include "demo/DemoWorld.h"
+#include "demo/PhysicsDemo3DScene.h"
 #include "demo/PhysicsDemoScene.h"
 #include "demo/RenderDemoScene.h"
 #include "demo/UIDemoScene.h"
@@ -19,7 +20,8 @@ struct SceneCase {
 const SceneCase SCENES[] = {{demo::RenderDemoScene::NAME, demo::RenderDemoScene::Build},
                             {demo::UIDemoScene::NAME, demo::UIDemoScene::Build},
                             {demo::AnimDemoScene::NAME, demo::AnimDemoScene::Build},
-                            {demo::PhysicsDemoScene::NAME, demo::PhysicsDemoScene::Build}};
+                            {demo::PhysicsDemoScene::NAME, demo::PhysicsDemoScene::Build},
+                            {demo::PhysicsDemo3DScene::NAME, demo::PhysicsDemo3DScene::Build}};
 
 class DemoScenesTest : public demo_testing::DemoWorld {};
 

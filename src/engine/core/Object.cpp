@@ -58,8 +58,20 @@ bool Object::IsDestroyed() const {
     return GetRegistry().slots[id_.index].destroyed;
 }
 
+namespace {
+std::uint64_t& DestroyedCounter() {
+    static std::uint64_t count = 0;
+    return count;
+}
+} // namespace
+
 void Object::MarkDestroyed() {
     GetRegistry().slots[id_.index].destroyed = true;
+    ++DestroyedCounter();
+}
+
+std::uint64_t Object::DestroyedCount() {
+    return DestroyedCounter();
 }
 
 Object* Object::Resolve(ObjectId id) {

@@ -36,6 +36,9 @@ public:
 
     /// Number of live registry slots (for tests and leak checks).
     static std::size_t LiveCount();
+    /// Counts every object marked destroyed so far: a system that keeps many objects can skip its
+    /// liveness checks while the count stands still.
+    static std::uint64_t DestroyedCount();
 
 protected:
     /// Marks the object dead for liveness checks. Called by Destroy; idempotent.

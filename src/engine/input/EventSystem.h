@@ -15,7 +15,7 @@ namespace engine {
 class Component;
 
 /// The raycasters in the order they are asked; the first that hits wins.
-enum class ERaycasterOrder { UI = 0, Physics2D = 1, COUNT = 2 };
+enum class ERaycasterOrder { UI = 0, Physics2D = 1, Physics3D = 2, COUNT = 3 };
 
 class EventSystem {
 public:

@@ -16,6 +16,8 @@
 #include "engine/input/SdlInputPump.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DRaycaster.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/physics3d/Physics3DRaycaster.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineComponents.h"
 #include "engine/ui/UISystem.h"
@@ -77,11 +79,13 @@ void InstallSystems(const EngineDef& def) {
     UISystem::Install(); // input, then the event system that reads it, then the layouts
     Physics2D::Install();
     Physics2DRaycaster::Install();
+    Physics3D::Install();
+    Physics3DRaycaster::Install();
     TweenManager::Install();
     if (def.audio != EEngineAudio::Off) {
         Audio::Init(def.audio == EEngineAudio::Headless); // a missing device is one warning
     }
-    // 3D physics and the debug console install here once they exist.
+    // The debug console installs here once it exists.
     EventSystem::Reset();
     RegisterEngineComponents(); // what prefabs may place
 }

@@ -3,6 +3,7 @@
 #include "engine/runtime/AnimComponents.h"
 #include "engine/runtime/AudioComponents.h"
 #include "engine/runtime/Physics2DComponents.h"
+#include "engine/runtime/Physics3DComponents.h"
 #include "engine/runtime/RenderComponents.h"
 #include "engine/runtime/UIComponents.h"
 
@@ -13,6 +14,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterPhysics2DComponents();
+    RegisterPhysics3DComponents();
     RegisterUIComponents();
 }
 
