@@ -23,7 +23,9 @@
 #include "hub/HubScene.h"
 #include "hub/HubSounds.h"
 #include "merge/MergeSounds.h"
+#include "physicslevels/PhysicsLevelComponents.h"
 #include "physicslevels/PhysicsLevelSounds.h"
+#include "physicslevels/PhysicsLevelsScene.h"
 
 namespace app {
 
@@ -49,7 +51,8 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
         WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
                    blockpuzzle::PuzzScene::Build),
         {"GameScene", hub::ComingSoonScene::Builder("合成球球", "Merge Balls")},
-        {"PhysicsLevels", hub::ComingSoonScene::Builder("物理谜题", "Physics Puzzles")},
+        WithSounds(physicslevels::PhysicsLevelsScene::NAME, physicslevels::PhysicsLevelsScene::PrepareSounds,
+                   physicslevels::PhysicsLevelsScene::Build),
         {"Demo", DemoScene::Build},
         {demo::RenderDemoScene::NAME, demo::RenderDemoScene::Build},
         {demo::UIDemoScene::NAME, demo::UIDemoScene::Build},
@@ -88,6 +91,7 @@ void SceneList::Install() {
     RegisterSounds();
     hub::RegisterHubComponents();
     blockpuzzle::RegisterBlockPuzzleComponents();
+    physicslevels::RegisterPhysicsLevelComponents();
     demo::RegisterDemoComponents();
     DefineLayers();
     engine::SceneManager::SetBuildList(BuildList());
