@@ -279,7 +279,7 @@ def l08():
                                 sprite(1.0, 1.0, "#FF6FAE", "Circle", order=3)], scale=(2, 2), children=[
             obj("Swirl", (0, 0), [sprite(0.6, 0.6, [1, 1, 1, 0.6], "Ring", order=4)])]),
         obj("Licker", (-3.0, -3.5), [dynamic(mass=0.3, gravity=0.3, freeze=True)], children=[
-            obj("Tip", (0, 0), [circle(0.32), sprite(0.64, 0.64, "#FF7A9C", "Circle", order=7)], tag="Tong"),
+            obj("Tip", (0, 0), [circle(0.32), sprite(0.64, 0.64, "#E8476F", "Circle", order=7)], tag="Tong"),
             obj("Handle", (0, -1.0), [box(0.4, 1.5), sprite(0.4, 1.5, "#5B8DEF", radius=0.2, order=6)], tag="Item"),
         ]),
     ]
@@ -300,14 +300,14 @@ def l09():
                                  sprite(2.0, 2.0, "#2FA36B", "Circle", order=4)], children=[
             obj("Stripe", (0, 0), [sprite(0.35, 1.9, "#1F7A4F", radius=0.17, order=5)])]),
         obj("MelonCut", (0, 0), active=False, children=[half("HalfL", -0.6), half("HalfR", 0.6)]),
-        obj("Knife", (-2.8, -4.8), [dynamic(mass=0.3, gravity=0.3, freeze=True)], children=[
+        obj("Knife", (-3.6, -5.2), [dynamic(mass=0.3, gravity=0.3, freeze=True)], children=[
             obj("Blade", (0.9, 0), [box(1.4, 0.4, trigger=True), sprite(1.4, 0.4, "#D5DBE8", radius=0.15, order=7)], tag="Knife"),
             obj("Handle", (-0.2, 0), [box(0.9, 0.35), sprite(0.9, 0.35, "#7A4E2D", radius=0.15, order=7)],
                 tag="Item"),
         ]),
     ] + basket("Bowl", 0, -4.4, w=3.2, h=1.4, colour="#FFC83D", goal=[{"type": "FoodTrigger", "fields": {"Num": 2}}])
     return level("Level09", "第9关 · 切西瓜", "Level 9 · Slice the melon", "Eat", kids), [
-        drag((-3.0, -4.8), [(-3.0, 1.2), (2.6, 1.2)], hold=1.0, step=0.9)]
+        drag((-3.8, -5.22), [(-3.4, 1.2), (2.6, 1.2)], hold=1.0, step=0.9)]
 
 
 def l10():
@@ -336,8 +336,14 @@ def l11():
         a = 2 * math.pi * i / n
         rim.append(obj("P%d" % i, (cx + radius * math.cos(a), cy + radius * math.sin(a)), [
             dynamic(mass=0.01, drag=1, angular=1), circle(0.2),
-            {"type": "SpringJoint2D", "fields": {"connectedBody": "Jelly/Core", "frequency": 5, "dampingRatio": 0.5}},
-            {"type": "DistanceJoint2D", "fields": {"connectedBody": "Jelly/P%d" % ((i + 1) % n)}},
+            {"type": "SpringJoint2D", "fields": {"connectedBody": "Jelly/Core", "connectedAnchor": [0, 0],
+                                                 "autoConfigureConnectedAnchor": False, "distance": radius,
+                                                 "autoConfigureDistance": False, "frequency": 6,
+                                                 "dampingRatio": 0.6}},
+            {"type": "DistanceJoint2D", "fields": {"connectedBody": "Jelly/P%d" % ((i + 1) % n),
+                                                   "connectedAnchor": [0, 0], "autoConfigureConnectedAnchor": False,
+                                                   "distance": round(2 * radius * math.sin(math.pi / n), 4),
+                                                   "autoConfigureDistance": False}},
         ], tag="Item"))
     core = obj("Core", (cx, cy), [
         dynamic(mass=0.2, drag=5),
