@@ -94,6 +94,7 @@ void GameManager::ResourcesLevel(int i) {
         CurrLevel.Reset();
         return;
     }
+    copy->SetName(NextLevel->name() + "(Clone)"); // named as every template copy is
     CurrLevel = copy;
     currentIndex_ = i;
     winPending_ = false;

@@ -257,7 +257,7 @@ def toilet(x, y):
         wall("BowlBottom", x - 0.1, y - 0.6, 1.9, 0.25, colour="#F4F6FB"),
         wall("Base", x - 0.1, y - 1.4, 0.9, 1.4, colour="#DDE3F0"),
         obj("Flush", (x, y - 0.05), [box(1.3, 0.8, trigger=True), {"type": "LevelClearTriggerCount"},
-                                     {"type": "AudioSource", "fields": {"clip": "sounds/toilet_flush"}},
+                                     {"type": "AudioSource", "fields": {"clip": "sounds/toilet_flush", "playOnAwake": False}},
                                      {"type": "ToiletTrigger", "fields": {"audio": "Flush"}},
                                      sprite(1.3, 0.8, [0.55, 0.8, 0.95, 0.5], radius=0.2, order=1)]),
     ]
