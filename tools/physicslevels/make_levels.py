@@ -93,9 +93,9 @@ def wall(name, x, y, w, h, rot=0, colour=WALL):
 def frame():
     """The floor, the side walls and the drain along the floor."""
     return [
-        wall("Floor", 0, -6.0, 9.6, 1.2, colour=FLOOR),
-        wall("WallLeft", -4.65, 0, 0.5, 14),
-        wall("WallRight", 4.65, 0, 0.5, 14),
+        wall("Floor", 0, -5.7, 9.6, 0.6, colour=FLOOR),
+        wall("WallLeft", -4.65, -0.3, 0.5, 11.8),
+        wall("WallRight", 4.65, -0.3, 0.5, 11.8),
     ]
 
 
