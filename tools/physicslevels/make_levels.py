@@ -202,7 +202,7 @@ def l02():
 
 
 def l03():
-    kids = frame() + [drain(), tap(-2.6, 5.2, rot=90), cup("Cup", 2.4, -4.6, 10)]
+    kids = frame() + [drain(), tap(-2.6, 5.2, rot=87), cup("Cup", 2.4, -4.6, 10)]
     return level("Level03", "第3关 · 接满一杯水", "Level 3 · Fill the cup", "Water", kids), [
         drag((2.4, -4.9), [(0.0, -4.0), (-2.6, -4.2)], hold=4.5)]
 
@@ -222,13 +222,13 @@ def l05():
         drag((-1.6, -4.95), [(0.0, 2.5), (2.5, 1.2)], hold=2.0)]
 
 
-def funnel(x, y, gap=0.8):
+def funnel(x, y, gap=0.6):
     return [wall("FunnelL", x - gap / 2 - 0.75, y + 0.45, 1.8, 0.25, rot=-35),
             wall("FunnelR", x + gap / 2 + 0.75, y + 0.45, 1.8, 0.25, rot=35)]
 
 
 def cork(x, y):
-    return obj("Cork", (x, y), [dynamic(mass=0.3), box(1.2, 0.55), sprite(1.2, 0.55, WOOD, radius=0.18, order=6)],
+    return obj("Cork", (x, y), [dynamic(mass=0.15, freeze=True), box(1.2, 0.55, friction=0.1), sprite(1.2, 0.55, WOOD, radius=0.18, order=6)],
                tag="Item")
 
 
@@ -236,7 +236,7 @@ def pot(name, x, y, num):
     kids = basket(name, x, y, w=2.2, h=1.5, colour="#E07A5F")
     kids.append(obj(name + "Goal", (x, y - 0.1), [box(1.6, 1.0, trigger=True), {
         "type": "LevelWaterTrigger", "fields": {"Num": num, "label": name + "Count"}}]))
-    kids.append(obj(name + "Count", (x, y + 1.3), [{"type": "TextRenderer", "fields": {
+    kids.append(obj(name + "Count", (x, y + 2.0), [{"type": "TextRenderer", "fields": {
         "text": "0/%d" % num, "colour": INK, "pixelSize": 48, "lineHeight": 0.55, "sortingOrder": 8}}]))
     kids.append(obj(name + "Flower", (x, y + 0.6), [sprite(0.12, 0.9, "#4CC38A", order=1)], children=[
         obj("Bloom", (0, 0.5), [sprite(0.6, 0.6, "#FFC83D", "Circle", order=2)])]))
@@ -244,9 +244,9 @@ def pot(name, x, y, num):
 
 
 def l06():
-    kids = frame() + [drain(), tap(0, 5.2, rot=90)] + funnel(0, 1.6) + [cork(0, 1.65)] + pot("Pot", 0, -4.55, 12)
+    kids = frame() + [drain(), tap(0, 5.2, rot=87)] + funnel(0, 1.6) + [cork(0, 1.9)] + pot("Pot", 0, -4.55, 12)
     return level("Level06", "第6关 · 拔掉木塞", "Level 6 · Pull the cork", "Water", kids), [
-        drag((0, 1.65), [(0, 3.4), (-3.3, 3.4), (-3.3, -4.2)], hold=1.0)]
+        drag((0, 2.1), [(0, 4.4), (-3.3, 3.4), (-3.3, -4.2)], hold=1.0)]
 
 
 def toilet(x, y):
@@ -364,10 +364,10 @@ def l11():
 
 
 def l12():
-    kids = frame() + [drain(), tap(-2.4, 5.2, rot=90)] + funnel(-2.4, 1.7) + [cork(-2.4, 1.75),
+    kids = frame() + [drain(), tap(-2.4, 5.2, rot=87)] + funnel(-2.4, 1.7) + [cork(-2.4, 1.9),
                                                                          cup("Cup", 2.6, -4.6, 15)]
     return level("Level12", "第12关 · 木塞和杯子", "Level 12 · Cork and cup", "Water", kids), [
-        drag((-2.4, 1.75), [(-2.4, 3.3), (-3.9, 3.3), (-3.9, -4.5)], hold=0.5),
+        drag((-2.4, 2.1), [(-2.4, 4.4), (-3.9, 3.3), (-3.9, -4.5)], hold=0.5),
         drag((2.6, -4.9), [(0.5, -4.2), (-2.4, -4.2)], hold=5.0)]
 
 
