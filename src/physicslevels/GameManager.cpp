@@ -146,7 +146,7 @@ void GameManager::Win(bool withWaterSound) {
         }
     }
     engine::PlayerPrefs::SetInt(LEVEL_KEY, engine::PlayerPrefs::GetInt(LEVEL_KEY) + 1);
-    StartCoroutine(HideWin());
+    hideWin_ = StartCoroutine(HideWin());
 }
 
 engine::Coroutine GameManager::HideWin() {
@@ -163,6 +163,13 @@ void GameManager::GoHome() {
 
 void GameManager::Restart() {
     channel::ADManager::Instance().ShowYS();
+    if (winPending_) {
+        // The banner's own load would rebuild the level a second time under the player.
+        StopCoroutine(hideWin_);
+        if (engine::GameObject* banner = UIWinobj.Get()) {
+            banner->SetActive(false);
+        }
+    }
     ResourcesLevel(engine::PlayerPrefs::GetInt(LEVEL_KEY));
 }
 

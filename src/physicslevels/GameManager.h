@@ -66,7 +66,8 @@ public:
     void LevelComplete();
     /// Back to the hub.
     void GoHome();
-    /// A fresh copy of the stored level, after the channel's native advertisement.
+    /// A fresh copy of the stored level, after the channel's native advertisement. Under the win banner the
+    /// stored level is the next one: it is built at once and the banner goes, instead of 2 s later.
     void Restart();
     /// Skip by rewarded video: the watched video wins the level without the advertisement or water sound.
     void ShowADLevel();
@@ -86,6 +87,7 @@ private:
 
     int currentIndex_ = -1;
     bool winPending_ = false;
+    engine::CoroutineHandle hideWin_;
 };
 
 } // namespace physicslevels

@@ -133,6 +133,21 @@ TEST_F(GameManagerTest, RestartBuildsAFreshCopyOfTheStoredLevelAndKeepsTheIndex)
     EXPECT_EQ(Stored(), 1) << "the old copy's pending win went with it";
 }
 
+TEST_F(GameManagerTest, ARestartUnderTheWinBannerBuildsTheNextLevelOnceAndTakesTheBannerAway) {
+    WritePack(3);
+    Boot(0);
+    Manager().LevelComplete();
+    StepSeconds(0.5);
+    Manager().Restart();
+    Step();
+    EXPECT_FALSE(Manager().UIWinobj->activeSelf());
+    engine::GameObject* next = Manager().CurrLevel.Get();
+    EXPECT_EQ(LiveName(), "L1(Clone)");
+    StepSeconds(2.0);
+    EXPECT_EQ(Manager().CurrLevel.Get(), next) << "not rebuilt a second time";
+    EXPECT_EQ(Stored(), 1);
+}
+
 struct SkipCase {
     const char* name;
     int start;
