@@ -102,8 +102,8 @@ TEST_P(PhysicsLevelSolutions, TheRecordedSolutionWinsItsLevel) {
         << "no other level was won";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pack, PhysicsLevelSolutions, ::testing::ValuesIn(Solutions()), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Pack, PhysicsLevelSolutions, ::testing::ValuesIn(Solutions()), [](const auto& c) {
+    std::string name = c.param.name;
     std::replace(name.begin(), name.end(), '-', '_');
     return "Level" + name;
 });

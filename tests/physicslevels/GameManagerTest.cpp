@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace levels_test {
-namespace {
+namespace flow_test {
 
 class GameManagerTest : public LevelsWorld {};
 
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(GameManager, LevelChoice,
                                            StartCase{"First", 0, 0, 0}, StartCase{"Middle", 1, 1, 1},
                                            StartCase{"Last", 2, 2, 2}, StartCase{"OnePastTheEnd", 3, 0, 0},
                                            StartCase{"FarBeyond", 40, 0, 0}, StartCase{"Negative", -1, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct WinCase {
     const char* name;
@@ -73,7 +73,7 @@ TEST_P(Winning, AWinShowsTheBannerStoresTheNextIndexAndLoadsItTwoSecondsLater) {
 INSTANTIATE_TEST_SUITE_P(GameManager, Winning,
                          ::testing::Values(WinCase{"FirstToSecond", 0, 1, 1},
                                            WinCase{"LastWrapsToFirst", 2, 3, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GameManagerTest, ASecondWinOrSkipBeforeTheNextLevelHasLoadedIsIgnored) {
     WritePack(3);
@@ -176,7 +176,7 @@ TEST_P(Skipping, AWatchedVideoLeavesTheLevelLikeAWinWithoutTheAdvertisement) {
 
 INSTANTIATE_TEST_SUITE_P(GameManager, Skipping,
                          ::testing::Values(SkipCase{"Middle", 1, 2}, SkipCase{"LastWrapsToFirst", 2, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GameManagerTest, AVideoClosedBeforeTheEndSkipsNothingAndAWinLaterIsNotDoubled) {
     WritePack(3);
@@ -211,7 +211,7 @@ TEST_P(WinSounds, AWaterLevelPlaysTheWinClipOnBothSourcesAndAnEatLevelOnOne) {
 
 INSTANTIATE_TEST_SUITE_P(GameManager, WinSounds,
                          ::testing::Values(SoundCase{"Eat", "Eat", false}, SoundCase{"Water", "Water", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct HomeCase {
     const char* name;
@@ -235,7 +235,7 @@ TEST_P(GoingHome, TheHomeButtonAndTheBackKeyLeadToTheHub) {
 
 INSTANTIATE_TEST_SUITE_P(GameManager, GoingHome,
                          ::testing::Values(HomeCase{"Button", false}, HomeCase{"BackKey", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GameManagerTest, TheCameraStandsAtTheLevelsCameraPointAndTheTitleFollowsTheLanguage) {
     WriteLevel("00", ReachLevel("Far", "Eat", {5, -2}));
@@ -264,5 +264,5 @@ TEST_F(GameManagerTest, ANarrowerScreenSeesMoreHeightSoTheLevelKeepsItsWidth) {
     engine::Renderer::SetHeadlessScreenSize({1080, 1920});
 }
 
-} // namespace
+} // namespace flow_test
 } // namespace levels_test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace levels_test {
-namespace {
+namespace drag_test {
 
 class DragTool : public LevelsWorld {
 protected:
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(LevelDraggable, NoGrab,
                          ::testing::Values(PressCase{"EmptySpace", {0, -2}},
                                            PressCase{"UntaggedBody", {2, 0}},
                                            PressCase{"UntaggedTrigger", {0, 4}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(DragTool, APressOnAnItemGrabsItWithTheSoundTheLineAndTheHand) {
     Press({-2, 0});
@@ -116,7 +116,7 @@ TEST_P(Releasing, AReleaseTakesTheLineAndTheHandAwayWhetherOrNotADragWasOn) {
 INSTANTIATE_TEST_SUITE_P(LevelDraggable, Releasing,
                          ::testing::Values(ReleaseCase{"AfterADrag", true},
                                            ReleaseCase{"WithoutADrag", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(DragTool, ARestartWhileHoldingAnItemLeavesTheToolSafe) {
     Press({-2, 0});
@@ -128,5 +128,5 @@ TEST_F(DragTool, ARestartWhileHoldingAnItemLeavesTheToolSafe) {
     EXPECT_FLOAT_EQ(InLevel("Ball")->transform().position().x, -2.0f);
 }
 
-} // namespace
+} // namespace drag_test
 } // namespace levels_test

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace levels_test {
-namespace {
+namespace kinds_test {
 
 json Drop(const std::string& name, glm::vec2 at) {
     return Body(name, at, "Water", {{{"type", "LevelWaterItem"}}}, 0.12f);
@@ -102,7 +102,7 @@ TEST_P(Drains, ADropInTheDrainVanishesAtOnceAndElsewhereEightSecondsAfterItsFirs
 INSTANTIATE_TEST_SUITE_P(LevelWaterItem, Drains,
                          ::testing::Values(DrainCase{"Drain", "CleaWater", -1, 0.0f},
                                            DrainCase{"OtherTrigger", "Untagged", 7.8f, 8.05f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(LevelKinds, TheSourcePoursADropEveryFifthOfASecondPushedAlongItsLeft) {
     BootLevel(
@@ -219,5 +219,5 @@ TEST_F(LevelKinds, TheKnifeCutsTheWatermelonIntoItsCutFormWithJuice) {
     EXPECT_NE(InLevel("BloodExplosion(Clone)"), nullptr) << "the juice bursts where the melon was";
 }
 
-} // namespace
+} // namespace kinds_test
 } // namespace levels_test

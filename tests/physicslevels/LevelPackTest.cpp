@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace levels_test {
-namespace {
+namespace pack_test {
 
 struct BadLevel {
     const char* name;
@@ -72,7 +72,7 @@ TEST_P(RefusedLevel, IsReportedWithItsFileAndLineAndThePackGoesOnWithoutIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelPack, RefusedLevel, ::testing::ValuesIn(BadLevels()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(LevelsWorld, ThePackIsOrderedByFileNameAndSkipsOtherFiles) {
     WriteLevel("10-c", ReachLevel("C"));
@@ -105,5 +105,5 @@ TEST_F(LevelsWorld, TheShippedPackReadsWhole) {
     EXPECT_THAT(ErrorLines(), ::testing::IsEmpty());
 }
 
-} // namespace
+} // namespace pack_test
 } // namespace levels_test

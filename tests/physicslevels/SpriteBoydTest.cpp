@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace levels_test {
-namespace {
+namespace boyd_test {
 
 class SpriteBoydTest : public testing_support::TestWorld {
 protected:
@@ -83,5 +83,5 @@ TEST_F(SpriteBoydTest, APointAtTheCentreStaysPutAndMissingPointsAreSkipped) {
     EXPECT_NEAR(glm::length(shape->points[1].position), 1.2f, 1e-4);
 }
 
-} // namespace
+} // namespace boyd_test
 } // namespace levels_test

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace levels_test {
-namespace {
+namespace soak_test {
 
 class WaterSoak : public LevelsWorld {};
 
@@ -44,5 +44,5 @@ TEST_F(WaterSoak, TenMinutesOfPouringKeepTheNumberOfDropsFlat) {
     EXPECT_LE(lastTwoMinutes, firstTwoMinutes + 5) << ::testing::PrintToString(perTenSeconds);
 }
 
-} // namespace
+} // namespace soak_test
 } // namespace levels_test
