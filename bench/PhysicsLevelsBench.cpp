@@ -9,6 +9,8 @@
 //           its pose, velocity and mass) doing the level's work by hand: a drop every 10 steps pushed out of
 //           the spout, sensor begins buffered during the step and handled after it (drain: the drop goes;
 //           another trigger: the drop goes 400 steps later; the cup counts it once).
+// PhysicsLevels_WaterPeak/0 runs the scene with every system of the program; /1 keeps only the 2D physics
+// system in the loop (the scripts still run), to price the rest.
 // Counters: engine_ms and bare_ms per episode, ratio = engine / bare (target at most 1.3), drops_alive at the
 // episode's end on both sides, engine_us_per_frame.
 #include "BenchEngine.h"
@@ -245,12 +247,16 @@ double RunBare(BareLevel& bare, std::size_t& alive) {
 }
 
 void PhysicsLevels_WaterPeak(benchmark::State& state) {
+    const bool physicsOnly = state.range(0) == 1;
     double engineTotal = 0, bareTotal = 0;
     std::size_t bareAlive = 0, engineAlive = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BootPeak();
         BareLevel bare = CloneWorld();
+        if (physicsOnly) {
+            bench::BenchEngine::KeepOnlySystems({"Physics2D"});
+        }
         state.ResumeTiming();
         const double bareSeconds = RunBare(bare, bareAlive);
         const double start = CpuSeconds();
@@ -272,6 +278,11 @@ void PhysicsLevels_WaterPeak(benchmark::State& state) {
     state.counters["drops_alive_engine"] = static_cast<double>(engineAlive);
     state.counters["drops_alive_bare"] = static_cast<double>(bareAlive);
 }
-BENCHMARK(PhysicsLevels_WaterPeak)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PhysicsLevels_WaterPeak)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
