@@ -251,11 +251,11 @@ def l06():
 
 def toilet(x, y):
     kids = [
-        wall("ToiletBack", x + 1.05, y + 1.3, 0.5, 2.4, colour="#F4F6FB"),
-        wall("BowlLeft", x - 0.95, y - 0.05, 0.2, 1.2, colour="#F4F6FB"),
-        wall("BowlRight", x + 0.75, y - 0.05, 0.2, 1.2, colour="#F4F6FB"),
-        wall("BowlBottom", x - 0.1, y - 0.6, 1.9, 0.25, colour="#F4F6FB"),
-        wall("Base", x - 0.1, y - 1.4, 0.9, 1.4, colour="#DDE3F0"),
+        wall("ToiletBack", x + 1.05, y + 1.3, 0.5, 2.4, colour="#A9BAD6"),
+        wall("BowlLeft", x - 0.95, y - 0.05, 0.2, 1.2, colour="#A9BAD6"),
+        wall("BowlRight", x + 0.75, y - 0.05, 0.2, 1.2, colour="#A9BAD6"),
+        wall("BowlBottom", x - 0.1, y - 0.6, 1.9, 0.25, colour="#A9BAD6"),
+        wall("Base", x - 0.1, y - 1.4, 0.9, 1.4, colour="#8397B8"),
         obj("Flush", (x, y - 0.05), [box(1.3, 0.8, trigger=True), {"type": "LevelClearTriggerCount"},
                                      {"type": "AudioSource", "fields": {"clip": "sounds/toilet_flush", "playOnAwake": False}},
                                      {"type": "ToiletTrigger", "fields": {"audio": "Flush"}},
@@ -266,8 +266,8 @@ def toilet(x, y):
 
 def l07():
     kids = frame() + toilet(2.4, -3.0) + [obj("Paper", (-2.7, -5.0), [
-        dynamic(mass=0.25), circle(0.35), sprite(0.7, 0.7, "#F1F1F1", "Circle", order=6)], tag="Item",
-        children=[obj("Crease", (0.05, 0.05), [sprite(0.4, 0.08, "#C9CEDD", radius=0.04, order=7)], rot=30)])]
+        dynamic(mass=0.25), circle(0.35), sprite(0.7, 0.7, "#FFFFFF", "Circle", order=6)], tag="Item",
+        children=[obj("Crease", (0.05, 0.05), [sprite(0.42, 0.09, "#8E9BB8", radius=0.04, order=7)], rot=30)])]
     return level("Level07", "第7关 · 纸团进马桶", "Level 7 · Paper in the loo", "Eat", kids), [
         drag((-2.7, -5.0), [(-0.5, 0.5), (2.3, -0.9)], hold=2.0)]
 
@@ -312,7 +312,9 @@ def l09():
 
 def l10():
     piece = lambda n, x: obj(n, (x, 0.1), [dynamic(mass=0.5), circle(0.28), {"type": "FootNum"},
-                                           sprite(0.56, 0.56, "#FFF3C4", "Circle", order=6)], tag="Item")
+                                           sprite(0.56, 0.56, "#FFC83D", "Circle", order=6)], tag="Item",
+                                           children=[obj("Puff", (0.04, 0.05), [sprite(0.4, 0.4, "#FFF6D8", "Circle",
+                                                                                        order=7)])])
     kids = frame() + [
         obj("Cob", (-2.2, -4.7), [sprite(0.9, 1.6, "#FFC83D", radius=0.45, order=5)], children=[
             obj("Husk", (0, -0.6), [sprite(1.1, 0.6, "#4CC38A", radius=0.3, order=6)])]),
