@@ -9,6 +9,8 @@
 //           its pose, velocity and mass) doing the level's work by hand: a drop every 10 steps pushed out of
 //           the spout, sensor begins buffered during the step and handled after it (drain: the drop goes;
 //           another trigger: the drop goes 400 steps later; the cup counts it once).
+// PhysicsLevels_WaterSoak pours on for ten minutes of game time from the same start and reports the frame
+// cost and the drops alive in the first and in the last minute (the two must match: nothing piles up).
 // PhysicsLevels_WaterPeak/0 runs the scene with every system of the program; /1 keeps only the 2D physics
 // system in the loop (the scripts still run), to price the rest.
 // Counters: engine_ms and bare_ms per episode, ratio = engine / bare (target at most 1.3), drops_alive at the
@@ -34,6 +36,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -284,5 +287,42 @@ BENCHMARK(PhysicsLevels_WaterPeak)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+/// Ten minutes of pouring: the cost of a frame and the drops alive, first minute against last.
+void PhysicsLevels_WaterSoak(benchmark::State& state) {
+    constexpr int MINUTE = 3000; // frames of the fixed dt
+    double first = 0, last = 0;
+    std::size_t firstDrops = 0, lastDrops = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BootPeak();
+        state.ResumeTiming();
+        for (int minute = 0; minute < 10; ++minute) {
+            std::size_t most = 0;
+            const double start = CpuSeconds();
+            for (int i = 0; i < MINUTE; i += 100) {
+                Frames(100);
+                most = std::max(most, engine::GameObject::FindGameObjectsWithTag("Water").size());
+            }
+            const double seconds = CpuSeconds() - start;
+            if (minute == 0) {
+                first = seconds;
+                firstDrops = most;
+            } else if (minute == 9) {
+                last = seconds;
+                lastDrops = most;
+            }
+        }
+        state.SetIterationTime(first + last);
+        state.PauseTiming();
+        engine::Engine::Reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_minute_us_per_frame"] = first / MINUTE * 1e6;
+    state.counters["last_minute_us_per_frame"] = last / MINUTE * 1e6;
+    state.counters["first_minute_most_drops"] = static_cast<double>(firstDrops);
+    state.counters["last_minute_most_drops"] = static_cast<double>(lastDrops);
+}
+BENCHMARK(PhysicsLevels_WaterSoak)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
