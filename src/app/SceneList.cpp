@@ -28,7 +28,9 @@
 #include "merge/MergeResets.h"
 #include "merge/MergeScene.h"
 #include "merge/MergeSounds.h"
+#include "physicslevels/PhysicsLevelComponents.h"
 #include "physicslevels/PhysicsLevelSounds.h"
+#include "physicslevels/PhysicsLevelsScene.h"
 
 namespace app {
 
@@ -54,7 +56,8 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
         WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
                    blockpuzzle::PuzzScene::Build),
         WithSounds(merge::MergeScene::NAME, merge::MergeSounds::Prepare, merge::MergeScene::Build),
-        {"PhysicsLevels", hub::ComingSoonScene::Builder("physics")},
+        WithSounds(physicslevels::PhysicsLevelsScene::NAME, physicslevels::PhysicsLevelsScene::PrepareSounds,
+                   physicslevels::PhysicsLevelsScene::Build),
         {"Demo", DemoScene::Build},
         {demo::RenderDemoScene::NAME, demo::RenderDemoScene::Build},
         {demo::UIDemoScene::NAME, demo::UIDemoScene::Build},
@@ -97,6 +100,7 @@ void SceneList::Install() {
     hub::RegisterHubComponents();
     blockpuzzle::RegisterBlockPuzzleComponents();
     merge::RegisterMergeComponents();
+    physicslevels::RegisterPhysicsLevelComponents();
     demo::RegisterDemoComponents();
     DefineLayers();
     engine::SceneManager::SetBuildList(BuildList());

@@ -87,6 +87,10 @@ public:
     bool IsInvoking(const std::string& name) const;
     bool IsInvoking() const;
 
+    /// False when the component's type is known not to override OnCollisionStay2D or OnTriggerStay2D, so the
+    /// 2D physics need not gather a stay for it every step (set by AddComponent<T>; true when unknown).
+    bool receivesContactStays2D() const { return receivesStays2D_; }
+
     /// Registers a handler for the host message `method` sent to this object by name.
     void RegisterMessage(std::string method, MessageHandler handler);
     /// Delivers a message to this component; returns false when it has no handler for it.
@@ -98,6 +102,7 @@ private:
     friend class PlayerLoop;
 
     GameObject* gameObject_ = nullptr;
+    bool receivesStays2D_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledState_ = false; // OnEnable ran and OnDisable has not run since

@@ -32,6 +32,10 @@ public:
                       "A Transform is created with the object: use Create<T>");
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = component.get();
+        // A type that inherits both stay callbacks from Component has nothing to hear every step.
+        static_cast<Component*>(raw)->receivesStays2D_ =
+            !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)> ||
+            !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
         Attach(std::move(component));
         return raw;
     }

@@ -60,13 +60,11 @@ bool ContactTracker2D::Listens(Collider2D& collider) const {
         return collider.listens_;
     }
     collider.listensStep_ = step_;
+    // Only components that override a stay callback hear stays: gathering a stay's points for the others
+    // (renderers, bodies, scripts that listen to enters alone) would be work for nobody.
     const auto listens = [](const GameObject& object) {
         for (const auto& c : object.components()) {
-            const std::type_info& type = typeid(*c);
-            if (type != typeid(Transform) && type != typeid(Rigidbody2D) &&
-                type != typeid(CircleCollider2D) && type != typeid(BoxCollider2D) &&
-                type != typeid(PolygonCollider2D) && type != typeid(EdgeCollider2D) &&
-                type != typeid(ChainCollider2D)) {
+            if (c->receivesContactStays2D() && dynamic_cast<const Transform*>(c.get()) == nullptr) {
                 return true;
             }
         }

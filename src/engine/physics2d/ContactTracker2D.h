@@ -94,8 +94,9 @@ private:
     /// Swap-removes the pair at index (the last pair moves there).
     void EraseAt(std::size_t index);
     std::size_t IndexOf(const Pair& pair) const { return static_cast<std::size_t>(&pair - pairs_.data()); }
-    /// True when some component on the collider's object (or its body's object) may take contact callbacks:
-    /// the physics components and Transform take none, so piles of plain bodies cost no deliveries.
+    /// True when some component on the collider's object (or its body's object) overrides a stay callback
+    /// (Component::receivesContactStays2D): only then is a stay gathered, so piles of bodies whose scripts
+    /// hear enters and exits alone cost no stays.
     /// Cached per collider for the current step (no component can come or go while a step is summed up).
     bool Listens(Collider2D& collider) const;
 

@@ -313,4 +313,34 @@ TEST_F(ContactEvents, AnObjectKeptAcrossALoadGoesOnSimulatingInThePersistentScen
               keeper->GetComponent<engine::Collider2D>());
 }
 
+// A script that hears enters alone, and one whose base class hears stays.
+class EnterOnly : public engine::Component {
+public:
+    void OnCollisionEnter2D(const engine::Collision2D&) override { ++enters; }
+    int enters = 0;
+};
+class StayCounter : public engine::Component {
+public:
+    void OnCollisionStay2D(const engine::Collision2D&) override { ++stays; }
+    int stays = 0;
+};
+class DerivedStayCounter : public StayCounter {};
+
+TEST_F(ContactEvents, StaysAreGatheredOnlyForComponentsThatOverrideAStayCallback) {
+    EXPECT_FALSE(Ground()->AddComponent<EnterOnly>()->receivesContactStays2D());
+    GameObject* quiet = Ball("Quiet", {-3.0f, 0.6f});
+    auto* enterOnly = quiet->AddComponent<EnterOnly>();
+    GameObject* heard = Ball("Heard", {3.0f, 0.6f});
+    auto* derived = heard->AddComponent<DerivedStayCounter>();
+    EXPECT_FALSE(enterOnly->receivesContactStays2D());
+    EXPECT_TRUE(derived->receivesContactStays2D()) << "an override in a base class counts";
+    StepSeconds(1.0);
+    EXPECT_EQ(enterOnly->enters, 1);
+    EXPECT_GT(derived->stays, 10);
+    // A listener added later is heard from the next step on.
+    auto* late = quiet->AddComponent<StayCounter>();
+    Step(5);
+    EXPECT_GE(late->stays, 4);
+}
+
 } // namespace
