@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -45,7 +47,13 @@ float Number(const Json& value, const std::string& where) {
     if (!value.is_number()) {
         throw BadData(where, "expected a number");
     }
-    return value.get<float>();
+    // A number beyond the float range would read as infinity, and an infinite speed or time turns the
+    // sampled clip time into NaN.
+    const double number = value.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+        throw BadData(where, fmt::format("must lie within ±{:g}", std::numeric_limits<float>::max()));
+    }
+    return static_cast<float>(number);
 }
 
 const Json& Array(const Json& value, const std::string& where) {

@@ -266,6 +266,12 @@ PrefsStore::OpenOutcome PrefsStore::Validate() {
     std::vector<std::string> tables;
     if (const int rc = RunSql(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'", &tables);
         rc != SQLITE_OK) {
+        // A plain error this early ("unsupported file format": a schema format number no SQLite writes)
+        // means the file cannot hold a store, as with a corrupt one. Busy, locked and I/O errors stay
+        // failures, so a store that is in use or unreadable for now is never moved.
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            return {EOpenResult::NotAStore, fmt::format("reading the schema: {}", sqlite3_errmsg(db_))};
+        }
         return Classify(rc, "reading the schema");
     }
     std::vector<std::string> check;
