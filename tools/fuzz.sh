@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tools/fuzz.sh: builds the fuzz preset (clang, libFuzzer, address and undefined-behaviour sanitizers) and
 # runs every fuzz target of tests/fuzz for a while, each on a scratch copy of its seed corpus
-# (tests/fuzz/corpus/TARGET) with its dictionary (tests/fuzz/dict/TARGET.dict). Prints one line per target
+# (tests/fuzz/seeds/TARGET) with its dictionary (tests/fuzz/dict/TARGET.dict). Prints one line per target
 # (runs, seconds, executions per second, corpus size, findings) and exits non-zero when a target found
 # something or did not run. A finding is kept as build/fuzz/findings/TARGET/crash-… (or leak-, timeout-,
 # oom-); rerun it with build/fuzz/tests/fuzz/TARGET FILE, and once mended copy it into the target's corpus.
@@ -81,7 +81,7 @@ run_target() {
     mkdir -p "$corpus" "$findings"
     rm -f "$findings"/*
     local seeds=() options=()
-    [[ -d tests/fuzz/corpus/$name ]] && seeds+=("tests/fuzz/corpus/$name")
+    [[ -d tests/fuzz/seeds/$name ]] && seeds+=("tests/fuzz/seeds/$name")
     [[ -f tests/fuzz/dict/$name.dict ]] && options+=("-dict=tests/fuzz/dict/$name.dict")
     mapfile -t -O "${#options[@]}" options < <(target_options "$name")
     local rc=0

@@ -2,7 +2,7 @@
 // an older or a broken build, a truncated copy, another program's file), Open either uses it or moves it
 // aside and starts afresh, and then every key List reports reads back with Get as the same text, and a
 // value set afterwards is read back. A file that was moved aside is kept byte for byte. Never a crash.
-// The input is the file's bytes; seeds are real store files (tests/fuzz/corpus/PrefsStoreFuzz).
+// The input is the file's bytes; seeds are real store files (tests/fuzz/seeds/PrefsStoreFuzz).
 #include "engine/core/Log.h"
 #include "engine/data/PrefsStore.h"
 
