@@ -386,6 +386,14 @@ const DamageCase DAMAGE_CASES[] = {
          return bytes;
      },
      true},
+    {"a key changed in place, out of key order",
+     [](const std::filesystem::path& scratch) {
+         auto bytes = ValidStoreBytes(scratch, 5);
+         const auto at = bytes.find("key1"); // between key0 and key2; a lookup of key9 would miss it
+         bytes.replace(at, 4, "key9");
+         return bytes;
+     },
+     true},
     {"a database of another program",
      [](const std::filesystem::path& scratch) {
          sqlite3* db = nullptr;
