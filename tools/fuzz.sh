@@ -4,7 +4,8 @@
 # (tests/fuzz/seeds/TARGET) with its dictionary (tests/fuzz/dict/TARGET.dict). Prints one line per target
 # (runs, seconds, executions per second, corpus size, findings) and exits non-zero when a target found
 # something or did not run. A finding is kept as build/fuzz/findings/TARGET/crash-… (or leak-, timeout-,
-# oom-); rerun it with build/fuzz/tests/fuzz/TARGET FILE, and once mended copy it into tests/fuzz/seeds/TARGET as finding-NAME.
+# oom-); rerun it with build/fuzz/tests/fuzz/TARGET FILE, and once mended copy it into
+# tests/fuzz/seeds/TARGET as finding-NAME.
 #
 #   tools/fuzz.sh [--seconds S] [--jobs N] [--no-build] [TARGET...]
 #     --seconds S   fuzzing time per target (default 60)
