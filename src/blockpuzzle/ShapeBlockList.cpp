@@ -81,7 +81,9 @@ ShapeBlockList ShapeBlockList::Parse(std::string_view text, const std::string& s
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, and also a number too large for a double ("1e400"), which the library reports
+        // as out of range rather than as a parse error.
         throw CatalogueError(fmt::format("{}: not JSON ({})", source, e.what()));
     }
     if (!document.is_object() || !document.contains("shapes") || !document.at("shapes").is_array()) {

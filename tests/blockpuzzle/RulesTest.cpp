@@ -101,6 +101,8 @@ TEST(ShapeBlockPool, PoolCountMultipliesTheWeights) {
 TEST(ShapeBlockList, ReportsWhatIsWrongWithACatalogue) {
     const std::pair<const char*, const char*> cases[] = {
         {"not json", "not JSON"},
+        {R"({"shapes": [{"BlockID": 0, "colour": 1, "spawnProbability": 1e400, "blocks": [[0,0]]}]})",
+         "not JSON"},
         {R"({"list": []})", "\"shapes\" list"},
         {R"({"shapes": [{"BlockID": 0, "colour": 1, "blocks": [[0,0]]}, {"BlockID": 0, "colour": 1, "blocks": [[0,0]]}]})",
          "used twice"},

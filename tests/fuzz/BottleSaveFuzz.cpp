@@ -1,16 +1,17 @@
-// Fuzz target for the bottle game's save text reader: whatever text the store holds under the save key,
-// LoadOrCreate ends with a usable record (a full bottle list and a save text that reads back as itself),
-// reports only readable errors, keeps an unreadable text aside byte for byte, and never crashes.
+// Fuzz target for the bottle game's save text reader on its own: any text gives a record, the null
+// (nullptr), or a GameDataSerializer::Error with a reason; nothing else escapes. A record that reads is
+// written back, and that text reads back as a record that writes the same text again. BottleLoadFuzz takes
+// the same inputs through the store and the game's start-up.
 #include "bottle/GameData.h"
 #include "bottle/GameDataSerializer.h"
-#include "engine/core/Log.h"
-#include "engine/data/PlayerPrefs.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,56 +23,30 @@ namespace {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using bottle::GameData;
     using bottle::GameDataSerializer;
-    static const bool ready = [] {
-        engine::Log::SetStderrEnabled(false);
-        engine::PlayerPrefs::OpenInMemory();
-        return true;
-    }();
-    (void)ready;
-
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    engine::PlayerPrefs::DeleteAll();
-    if (!engine::PlayerPrefs::SetString(GameData::SaveKey(), text)) {
-        Fail("the store refused the input");
-    }
-
-    // The reader on its own: a record, the null (nullptr), or an Error with a message; nothing else.
-    bool readable = true;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::unique_ptr<bottle::GameData> record;
     try {
-        (void)GameDataSerializer::FromSaveText(text);
+        record = GameDataSerializer::FromSaveText(text);
     } catch (const GameDataSerializer::Error& e) {
-        readable = false;
-        if (std::string(e.what()).empty()) {
+        if (std::string_view(e.what()).empty()) {
             Fail("an error without a reason");
         }
+        return 0;
     } catch (...) {
         Fail("the reader threw something other than GameDataSerializer::Error");
     }
-
-    auto record = GameData::LoadOrCreate();
-    if (!record || !record->bottlesStates) {
-        Fail("no usable record");
+    if (!record) {
+        return 0;
     }
-    for (bottle::EBottleType type : bottle::ALL_BOTTLE_TYPES) {
-        if (record->GetBottleStateData(type) == nullptr) {
-            Fail("a bottle type without an entry");
-        }
-    }
-    if (!readable && engine::PlayerPrefs::GetString(GameData::UnreadableKey()) != text) {
-        Fail("an unreadable text was not kept aside unchanged");
-    }
-
-    record->Save();
-    const std::string saved = engine::PlayerPrefs::GetString(GameData::SaveKey());
+    const std::string written = GameDataSerializer::ToSaveText(*record);
     try {
-        auto again = GameDataSerializer::FromSaveText(saved);
-        if (!again || GameDataSerializer::ToSaveText(*again) != saved) {
-            Fail("the saved text does not read back as itself");
+        const auto again = GameDataSerializer::FromSaveText(written);
+        if (!again || GameDataSerializer::ToSaveText(*again) != written) {
+            Fail("a record written does not read back as itself");
         }
     } catch (...) {
-        Fail("the saved text cannot be read");
+        Fail("a record written cannot be read");
     }
     return 0;
 }

@@ -23,10 +23,12 @@ std::vector<ObjectId>& RegisteredAnimators() {
 
 PropertyValue Sample(const AnimationTrack& track, float t) {
     const auto& keys = track.keys;
-    if (t <= keys.front().time) {
+    // Written so that a NaN time (a clip time that overflowed) takes the first key: the search below
+    // needs a t strictly between the first and the last key's times.
+    if (!(t > keys.front().time)) {
         return keys.front().value;
     }
-    if (t >= keys.back().time) {
+    if (!(t < keys.back().time)) {
         return keys.back().value;
     }
     // The last key at or before t.

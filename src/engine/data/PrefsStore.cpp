@@ -321,20 +321,29 @@ PrefsStore::OpenOutcome PrefsStore::TryOpenReadOnly(const std::filesystem::path&
     return outcome;
 }
 
-// Reads the whole file (schema, quick_check) and writes nothing, so a damaged or foreign file is
-// recognised while it is still exactly as it was found. An empty database is a new store.
+// Reads the whole file (schema, integrity_check) and writes nothing, so a damaged or foreign file is
+// recognised while it is still exactly as it was found. An empty database is a new store. The full check,
+// not quick_check: keys out of order (a page changed on disk) pass the quick one, and a lookup by key then
+// misses a key that List shows, so a set would store it a second time. A store is a few pages, so the
+// extra cost of the full check does not show.
 PrefsStore::OpenOutcome PrefsStore::Validate() {
     std::vector<std::string> tables;
     if (const int rc = RunSql(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'", &tables);
         rc != SQLITE_OK) {
+        // A plain error this early ("unsupported file format": a schema format number no SQLite writes)
+        // means the file cannot hold a store, as with a corrupt one. Busy, locked and I/O errors stay
+        // failures, so a store that is in use or unreadable for now is never moved.
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            return {EOpenResult::NotAStore, fmt::format("reading the schema: {}", sqlite3_errmsg(db_))};
+        }
         return Classify(rc, "reading the schema");
     }
     std::vector<std::string> check;
-    if (const int rc = RunSql(db_, "PRAGMA quick_check", &check); rc != SQLITE_OK) {
-        return Classify(rc, "quick_check");
+    if (const int rc = RunSql(db_, "PRAGMA integrity_check", &check); rc != SQLITE_OK) {
+        return Classify(rc, "integrity_check");
     }
     if (check.size() != 1 || check.front() != "ok") {
-        return {EOpenResult::NotAStore, "quick_check: " + OneLine(check)};
+        return {EOpenResult::NotAStore, "integrity_check: " + OneLine(check)};
     }
     if (tables.empty()) {
         return {};

@@ -252,6 +252,18 @@ TEST_F(AnimatorTest, StepTracksAndLoopingClips) {
     EXPECT_FLOAT_EQ(root->transform().localPosition().y, 0.0f);
 }
 
+TEST_F(AnimatorTest, AClipTimeBeyondTheFloatRangeHoldsTheFirstKey) {
+    // The largest speed a controller may give, times a huge speed set by code: after a few frames the state
+    // time is infinite and a looping clip's time is NaN, which must not send the key search past the last
+    // key.
+    files["anim/Fast"] = R"({"states": [{"name": "Spin", "speed": 1e6, "clip": {"duration": 0.5,
+        "loop": true, "tracks": [{"property": "localPosition", "keys": [[0, [0, 5, 0]], [0.25, [0, 1, 0]]]}]}}]})";
+    ASSERT_TRUE(animator->SetController("anim/Fast"));
+    animator->speed = 3.4e38f;
+    Step(16);
+    EXPECT_FLOAT_EQ(root->transform().localPosition().y, 5.0f);
+}
+
 struct BadController {
     const char* name;
     const char* json;
@@ -295,6 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "localScale",
                           "keys": [[0, [1, 1, 1]], [1, 2]]}]}}]})",
                       "states[0].clip.tracks[0].keys[1]: a float value in a track of vec3 values"},
+        BadController{"SpeedBeyondFloat", R"({"states": [{"name": "A", "speed": 1e39}]})",
+                      "states[0].speed: 1e+39 is outside"},
+        BadController{"KeyTimeBeyondFloat",
+                      R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "localScale",
+                          "keys": [[0, [1, 1, 1]], [1e308, [2, 2, 2]]]}]}}]})",
+                      "keys[1][0]: 1e+308 is outside"},
         BadController{"KeysGoingBack",
                       R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "localScale",
                           "keys": [[1, [1, 1, 1]], [0.5, [2, 2, 2]]]}]}}]})",

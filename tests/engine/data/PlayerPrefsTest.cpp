@@ -428,6 +428,22 @@ const DamageCase DAMAGE_CASES[] = {
          return bytes;
      },
      true},
+    {"a schema format number no SQLite writes",
+     [](const std::filesystem::path& scratch) {
+         auto bytes = ValidStoreBytes(scratch, 5);
+         const char format[] = {'\x7f', 'i', 't', 'e'}; // big-endian at offset 44; SQLite knows 1 to 4
+         std::copy(std::begin(format), std::end(format), bytes.begin() + 44);
+         return bytes;
+     },
+     true},
+    {"a key changed in place, out of key order",
+     [](const std::filesystem::path& scratch) {
+         auto bytes = ValidStoreBytes(scratch, 5);
+         const auto at = bytes.find("key1"); // between key0 and key2; a lookup of key9 would miss it
+         bytes.replace(at, 4, "key9");
+         return bytes;
+     },
+     true},
     {"a database of another program",
      [](const std::filesystem::path& scratch) {
          sqlite3* db = nullptr;
