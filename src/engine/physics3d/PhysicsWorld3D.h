@@ -107,6 +107,8 @@ private:
 
     static std::uint64_t Key(const Collider& a, const Collider& b);
     Rigidbody* FindRigidbodyFor(const Collider& collider) const;
+    /// Hands bodies and colliders whose objects went to another scene over to that scene's world.
+    void MoveOut();
     void RemoveDead();
     void Reattach();
     void SyncCollider(Collider& collider);
