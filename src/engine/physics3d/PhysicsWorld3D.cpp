@@ -427,7 +427,15 @@ void PhysicsWorld3D::PlaceOwnObject(Collider& c) {
 
 // ---- sync ---------------------------------------------------------------------------------------------
 
+PhysicsWorld3D::SyncMark PhysicsWorld3D::Mark() const {
+    return {Transform::anyChangeCount(), GameObject::layerOrSceneChangeCount(), Object::DestroyedCount(),
+            structure_, edits_};
+}
+
 void PhysicsWorld3D::MoveOut() {
+    if (syncedValid_ && GameObject::layerOrSceneChangeCount() == synced_.layersAndScenes) {
+        return; // no object changed its scene since the last step
+    }
     // Objects moved to another scene leave this world and join that scene's: their pairs here exit
     // (delivered after this step) and a body keeps its velocity. Disabled ones join when next enabled.
     for (std::size_t i = 0; i < bodies_.size();) {
@@ -562,6 +570,9 @@ void PhysicsWorld3D::SyncCollider(Collider& c) {
 void PhysicsWorld3D::SyncColliders() {
     // One pass over the colliders each step: those that died or left the scene go, the others follow
     // their transforms and layers.
+    if (syncedValid_ && Mark() == synced_) {
+        return; // nothing moved, changed layer or scene, died, came, went or was edited since the last step
+    }
     const std::uint64_t destroyed = Object::DestroyedCount();
     const bool anyDestroyed = destroyed != seenDestroyed_; // else no collider can have died since
     seenDestroyed_ = destroyed;
@@ -728,6 +739,9 @@ void PhysicsWorld3D::Step(float dt) {
     world_->stepSimulation(dt, 0, dt);
     FinishStep();
     WriteBack();
+    // Sync and write-back left every collider in step with its transform, and no game code ran since.
+    synced_ = Mark();
+    syncedValid_ = true;
     ReadContacts();
     Deliver();
 }
