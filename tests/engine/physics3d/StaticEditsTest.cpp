@@ -48,6 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
         StaticEdit{"Disabled",
                    [](GameObject& f) { f.GetComponent<engine::BoxCollider>()->SetEnabled(false); }},
         StaticEdit{"Destroyed", [](GameObject& f) { engine::Destroy(&f); }}),
-    [](const testing::TestParamInfo<StaticEdit>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StaticEdit>& edit) { return std::string(edit.param.name); });
 
 } // namespace physics3d_test
