@@ -65,7 +65,25 @@ void GameObject::SetLayer(int layer) {
             layer, name_);
         return;
     }
-    layer_ = layer;
+    if (layer_ != layer) {
+        layer_ = layer;
+        NoteLayerOrSceneChange();
+    }
+}
+
+namespace {
+std::uint64_t& LayerOrSceneChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+} // namespace
+
+std::uint64_t GameObject::layerOrSceneChangeCount() {
+    return LayerOrSceneChanges();
+}
+
+void GameObject::NoteLayerOrSceneChange() {
+    ++LayerOrSceneChanges();
 }
 
 void GameObject::SetActive(bool active) {

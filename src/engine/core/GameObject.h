@@ -96,6 +96,8 @@ public:
     /// The layer index (0 to 31); names come from the Layers table.
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Increases whenever any object changes its layer or its scene (caches of both check it).
+    static std::uint64_t layerOrSceneChangeCount();
 
     /// Activates or deactivates the object; the change cascades to its children's callbacks.
     void SetActive(bool active);
@@ -119,6 +121,7 @@ private:
     friend class Transform;
     friend class SceneManager;
     GameObject() = default;
+    static void NoteLayerOrSceneChange();
     static GameObject* CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

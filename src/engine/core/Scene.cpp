@@ -25,6 +25,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
+    GameObject::NoteLayerOrSceneChange();
     objects_.push_back(std::move(object));
 }
 
@@ -37,6 +38,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
     owned->scene_ = nullptr;
+    GameObject::NoteLayerOrSceneChange();
     return owned;
 }
 

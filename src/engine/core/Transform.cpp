@@ -55,9 +55,21 @@ Transform::~Transform() {
     children_.clear();
 }
 
+namespace {
+std::uint64_t& AnyChangeCounter() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+} // namespace
+
+std::uint64_t Transform::anyChangeCount() {
+    return AnyChangeCounter();
+}
+
 void Transform::MarkChanged() {
     worldDirty_ = true;
     ++changeCount_;
+    ++AnyChangeCounter();
     for (Transform* child : children_) {
         child->MarkChanged();
     }

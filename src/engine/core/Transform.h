@@ -77,6 +77,8 @@ public:
     /// Increases whenever this transform or an ancestor changes; physics uses it to notice moves made by
     /// code.
     std::uint64_t changeCount() const { return changeCount_; }
+    /// Increases whenever any transform changes: unchanged since a moment, no transform moved since.
+    static std::uint64_t anyChangeCount();
 
 protected:
     /// Called after the parent changed (RectTransform recomputes its placement here).

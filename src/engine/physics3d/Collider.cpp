@@ -33,21 +33,28 @@ void Collider::OnDisable() {
     }
 }
 
+void Collider::MarkShapeDirty() {
+    shapeDirty_ = true;
+    if (world_ != nullptr) {
+        world_->ColliderEdited();
+    }
+}
+
 void Collider::SetIsTrigger(bool trigger) {
     if (isTrigger_ != trigger) {
         isTrigger_ = trigger;
-        shapeDirty_ = true;
+        MarkShapeDirty();
     }
 }
 
 void Collider::SetCenter(const glm::vec3& center) {
     center_ = center;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
 void Collider::SetMaterial(const PhysicsMaterial& material) {
     material_ = material;
-    shapeDirty_ = true; // friction and restitution live on the Bullet object: the sync sets them again
+    MarkShapeDirty(); // friction and restitution live on the Bullet object: the sync sets them again
 }
 
 } // namespace engine

@@ -61,7 +61,7 @@ protected:
     /// places it at `center`). nullptr when the size or scale makes it empty.
     virtual std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const = 0;
     /// Asks for a rebuild at the next physics sync (size changes in the derived shapes).
-    void MarkShapeDirty() { shapeDirty_ = true; }
+    void MarkShapeDirty();
     /// True for shapes Bullet can only collide as static geometry (triangle meshes).
     virtual bool staticOnly() const { return false; }
 

@@ -1,5 +1,6 @@
 #include "engine/physics3d/Physics3D.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/ResetRegistry.h"
@@ -9,6 +10,7 @@
 #include "engine/physics3d/BulletConvert.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/PhysicsWorld3D.h"
+#include "engine/physics3d/Rigidbody.h"
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -81,6 +83,7 @@ std::vector<PhysicsWorld3D*>& Physics3D::LiveWorlds() {
 }
 
 void Physics3D::Simulate(float dt) {
+    AdoptOrphans(); // may create the world of a scene that had no physics yet
     // A step's callbacks may load or unload a scene: each world is looked up again before it steps.
     static std::vector<PhysicsWorld3D*> stepping;
     stepping = LiveWorlds();
@@ -93,6 +96,7 @@ void Physics3D::Simulate(float dt) {
 }
 
 void Physics3D::SyncTransforms() {
+    AdoptOrphans();
     for (PhysicsWorld3D* world : Worlds()) {
         world->Sync();
         world->bullet().updateAabbs(); // queries read the broadphase, which the step would update
@@ -169,6 +173,40 @@ void Physics3D::ResetSettings() {
     if (matrixChanged) {
         for (PhysicsWorld3D* world : Worlds()) {
             world->Refilter();
+        }
+    }
+}
+
+namespace {
+std::vector<ObjectId>& Orphans3D() {
+    static std::vector<ObjectId> orphans;
+    return orphans;
+}
+} // namespace
+
+void Physics3D::AddOrphan(const Component& component) {
+    if (!component.IsDestroyed()) {
+        Orphans3D().push_back(component.GetInstanceId());
+    }
+}
+
+void Physics3D::AdoptOrphans() {
+    if (Orphans3D().empty()) {
+        return;
+    }
+    std::vector<ObjectId> orphans;
+    orphans.swap(Orphans3D());
+    for (ObjectId id : orphans) {
+        auto* c = dynamic_cast<Component*>(Object::Resolve(id));
+        // One that is disabled now registers again when it is next enabled.
+        if (c == nullptr || !c->isActiveAndEnabled() || c->gameObject().scene() == nullptr) {
+            continue;
+        }
+        auto& world = c->gameObject().scene()->Extension<PhysicsWorld3D>();
+        if (auto* rb = dynamic_cast<Rigidbody*>(c)) {
+            world.Add(*rb);
+        } else if (auto* collider = dynamic_cast<Collider*>(c)) {
+            world.Add(*collider);
         }
     }
 }

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class PhysicsWorld3D;
 class Scene;
 
@@ -76,6 +77,10 @@ private:
     friend class PhysicsWorld3D;
     friend class Collider;
     static std::uint32_t NextSerial();
+    /// Components whose world went while they live on in another scene: they join that scene's world at
+    /// the next step or query.
+    static void AddOrphan(const Component& component);
+    static void AdoptOrphans();
     /// The worlds alive now, in creation order (a world lives while its scene is loaded).
     static std::vector<PhysicsWorld3D*>& LiveWorlds();
 };

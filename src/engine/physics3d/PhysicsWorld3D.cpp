@@ -122,9 +122,14 @@ PhysicsWorld3D::PhysicsWorld3D(Scene& scene)
 
 PhysicsWorld3D::~PhysicsWorld3D() {
     std::erase(Physics3D::LiveWorlds(), this);
-    // Components still registered outlive the scene's world (their object moved to another scene): they
-    // forget it and register again when next enabled.
+    // Components still registered outlive the scene's world (their object moved to another scene since
+    // the last step): they forget it and join their new scene's world at the next step, moving on as they
+    // moved.
     for (Rigidbody* rb : bodies_) {
+        if (rb->body_ != nullptr) {
+            rb->def_.velocity = ToGlm(rb->body_->getLinearVelocity());
+            rb->def_.angularVelocity = ToGlm(rb->body_->getAngularVelocity());
+        }
         RemoveFromWorld(*rb);
         rb->world_ = nullptr;
         rb->worldIndex_ = SIZE_MAX;
@@ -133,6 +138,7 @@ PhysicsWorld3D::~PhysicsWorld3D() {
         rb->body_.reset();
         rb->compound_.reset();
         rb->shapeDirty_ = true;
+        Physics3D::AddOrphan(*rb);
     }
     for (Collider* c : colliders_) {
         RemoveFromWorld(*c);
@@ -142,6 +148,7 @@ PhysicsWorld3D::~PhysicsWorld3D() {
         c->ownObject_.reset();
         c->shape_.reset();
         c->shapeDirty_ = true;
+        Physics3D::AddOrphan(*c);
     }
     world_.reset();
 }
@@ -187,6 +194,7 @@ void PhysicsWorld3D::Add(Collider& c) {
     }
     if (c.world_ == nullptr) {
         c.world_ = this;
+        c.listensStep_ = -1; // the cache counts another world's steps
         AddTo(colliders_, c);
     }
     c.shapeDirty_ = true;
@@ -419,6 +427,47 @@ void PhysicsWorld3D::PlaceOwnObject(Collider& c) {
 
 // ---- sync ---------------------------------------------------------------------------------------------
 
+PhysicsWorld3D::SyncMark PhysicsWorld3D::Mark() const {
+    return {Transform::anyChangeCount(), GameObject::layerOrSceneChangeCount(), Object::DestroyedCount(),
+            structure_, edits_};
+}
+
+void PhysicsWorld3D::MoveOut() {
+    if (syncedValid_ && GameObject::layerOrSceneChangeCount() == synced_.layersAndScenes) {
+        return; // no object changed its scene since the last step
+    }
+    // Objects moved to another scene leave this world and join that scene's: their pairs here exit
+    // (delivered after this step) and a body keeps its velocity. Disabled ones join when next enabled.
+    for (std::size_t i = 0; i < bodies_.size();) {
+        Rigidbody& rb = *bodies_[i];
+        Scene* target = rb.gameObject().scene();
+        if (target == &scene_ || rb.IsDestroyed()) {
+            ++i;
+            continue;
+        }
+        DisableBody(rb, false);
+        RemoveFrom(bodies_, rb);
+        rb.world_ = nullptr;
+        if (target != nullptr && Live(rb)) {
+            target->Extension<PhysicsWorld3D>().Add(rb);
+        }
+    }
+    for (std::size_t i = 0; i < colliders_.size();) {
+        Collider& c = *colliders_[i];
+        Scene* target = c.gameObject().scene();
+        if (target == &scene_ || c.IsDestroyed()) {
+            ++i;
+            continue;
+        }
+        DisableCollider(c, false);
+        RemoveFrom(colliders_, c);
+        c.world_ = nullptr;
+        if (target != nullptr && Live(c)) {
+            target->Extension<PhysicsWorld3D>().Add(c);
+        }
+    }
+}
+
 void PhysicsWorld3D::RemoveDead() {
     // Destroyed components are torn down at the end of the frame; until then they take no part in the
     // fixed steps left in this frame. Their exits go out after the step. (Colliders: SyncColliders.)
@@ -521,6 +570,9 @@ void PhysicsWorld3D::SyncCollider(Collider& c) {
 void PhysicsWorld3D::SyncColliders() {
     // One pass over the colliders each step: those that died or left the scene go, the others follow
     // their transforms and layers.
+    if (syncedValid_ && Mark() == synced_) {
+        return; // nothing moved, changed layer or scene, died, came, went or was edited since the last step
+    }
     const std::uint64_t destroyed = Object::DestroyedCount();
     const bool anyDestroyed = destroyed != seenDestroyed_; // else no collider can have died since
     seenDestroyed_ = destroyed;
@@ -681,11 +733,15 @@ void PhysicsWorld3D::WriteBack() {
 }
 
 void PhysicsWorld3D::Step(float dt) {
+    MoveOut();
     Sync();
     PrepareStep(dt);
     world_->stepSimulation(dt, 0, dt);
     FinishStep();
     WriteBack();
+    // Sync and write-back left every collider in step with its transform, and no game code ran since.
+    synced_ = Mark();
+    syncedValid_ = true;
     ReadContacts();
     Deliver();
 }

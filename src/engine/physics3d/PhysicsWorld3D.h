@@ -59,6 +59,8 @@ public:
     void DisableCollider(Collider& collider, bool deliver);
     /// Marks the attachments of colliders to bodies for a fresh look at the next sync.
     void StructureChanged() { ++structure_; }
+    /// A collider's shape, centre, trigger flag or material changed: the next sync looks at the colliders.
+    void ColliderEdited() { ++edits_; }
 
     /// Colliders overlapping the probe object (a sphere or a box placed in the world), filtered by mask.
     void Overlap(btCollisionObject& probe, std::uint32_t layerMask, bool triggers,
@@ -107,6 +109,8 @@ private:
 
     static std::uint64_t Key(const Collider& a, const Collider& b);
     Rigidbody* FindRigidbodyFor(const Collider& collider) const;
+    /// Hands bodies and colliders whose objects went to another scene over to that scene's world.
+    void MoveOut();
     void RemoveDead();
     void Reattach();
     void SyncCollider(Collider& collider);
@@ -151,6 +155,14 @@ private:
         item.worldIndex_ = SIZE_MAX;
     }
 
+    /// What the colliders follow, counted when the last step had written its poses back. While every
+    /// count is unchanged, no collider can need a sync: the per-step walk over them is skipped.
+    struct SyncMark {
+        std::uint64_t transforms = 0, layersAndScenes = 0, destroyed = 0, structure = 0, edits = 0;
+        bool operator==(const SyncMark&) const = default;
+    };
+    SyncMark Mark() const;
+
     Scene& scene_;
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -171,6 +183,9 @@ private:
     std::vector<ContactPoint> deliveringPoints_;
     Collision scratch_;
     std::uint64_t seenDestroyed_ = UINT64_MAX; // Object::DestroyedCount() at the last collider pass
+    std::uint64_t edits_ = 0;
+    SyncMark synced_;          // the mark after the last write-back
+    bool syncedValid_ = false; // false until a step wrote back
     long step_ = 0;
     bool inDelivery_ = false;
 };
