@@ -18,7 +18,12 @@ bool Timer::IsTicking() const {
 }
 
 bool Timer::IsPlayPossible() {
-    // A window over the gameplay screen (pause, help, the quit question) stops play and the clock.
+    // A window over the gameplay screen (pause, help, the quit question) stops play and the clock; so
+    // does a first-time help still to open (play begins after it).
+    const GamePlay* play = GamePlay::Current();
+    if (play != nullptr && play->IsHelpDue()) {
+        return false;
+    }
     StackManager* stack = StackManager::Current();
     return stack == nullptr || stack->TopIs("GamePlay");
 }
