@@ -605,6 +605,10 @@ bool GamePlay::isFreeRescueAvailable() const {
 }
 
 void GamePlay::OnRescueDone(bool isFreeRescue) {
+    // A game whose end is stored (best score, coins, no saved game) is over: nothing rescues it.
+    if (gameEndRecorded_) {
+        return;
+    }
     (isFreeRescue ? TotalFreeRescueDone : TotalRescueDone) += 1;
     CloseRescuePopup();
     Invoke("ExecuteRescue", 0.5f, [this] { ExecuteRescue(); });
@@ -616,7 +620,8 @@ void GamePlay::OnRescueDiscarded() {
 }
 
 void GamePlay::CloseRescuePopup() {
-    if (StackManager* stack = StackManager::Current()) {
+    // Only the offer itself: any other window on top is not this call's to close.
+    if (StackManager* stack = StackManager::Current(); stack != nullptr && stack->TopIs("Rescue")) {
         stack->CloseTopWindow();
     }
 }

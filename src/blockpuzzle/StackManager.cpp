@@ -6,6 +6,7 @@
 #include "blockpuzzle/InGameHelp.h"
 #include "blockpuzzle/InputManager.h"
 #include "blockpuzzle/PopupAnimation.h"
+#include "blockpuzzle/RescueScreen.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -129,7 +130,10 @@ void StackManager::OnBackButtonPressed() {
     } else if (name == "GamePlay") {
         SpawnUIScreen("Paused", true);
     } else if (name == "Rescue") {
-        if (GamePlay* play = GamePlay::Current()) {
+        // Through the offer, so that a reward for a video asked before still finds it answered.
+        if (auto* rescue = top->GetComponent<RescueScreen>()) {
+            rescue->Decline();
+        } else if (GamePlay* play = GamePlay::Current()) {
             play->CloseRescuePopup();
             play->OnGameOver();
         }
