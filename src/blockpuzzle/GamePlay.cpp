@@ -51,7 +51,21 @@ void GamePlay::Start() {
         board->GenerateBoard();
     }
     highlightingBlocks.clear();
-    Invoke("CheckForHelp", 0.5f, [this] { CheckForHelp(); });
+    Invoke("CheckForHelp", 0.5f, [this] { WhenUncovered("CheckForHelp", [this] { CheckForHelp(); }); });
+}
+
+bool GamePlay::IsUncovered() const {
+    StackManager* stack = StackManager::Current();
+    return stack == nullptr || stack->PeekWindow() == &gameObject();
+}
+
+void GamePlay::WhenUncovered(const std::string& name, std::function<void()> open) {
+    if (IsUncovered()) {
+        open();
+        return;
+    }
+    Invoke(name, 0.1f,
+           [this, name, open = std::move(open)]() mutable { WhenUncovered(name, std::move(open)); });
 }
 
 void GamePlay::OnDisable() {
@@ -543,6 +557,15 @@ void GamePlay::OnGameOver() {
     gameOverStarted_ = true;
     CancelDrag();
     RecordGameEnd();
+    WhenUncovered("OpenGameOver", [this] { OpenGameOver(); });
+}
+
+void GamePlay::OpenGameOver() {
+    // A game ends once; a second signal (the offer's countdown and the back key together) opens nothing.
+    if (gameOverOpened_) {
+        return;
+    }
+    gameOverOpened_ = true;
     StackManager* stack = StackManager::Current();
     engine::GameObject* window = stack != nullptr ? stack->SpawnUIScreen("GameOver", true) : nullptr;
     if (window == nullptr) {
@@ -563,6 +586,10 @@ bool GamePlay::WillOfferRescue(GameOverReason reason) const {
 }
 
 void GamePlay::OpenRescueOffer(GameOverReason reason) {
+    WhenUncovered("OpenRescueOffer", [this, reason] { ShowRescueOffer(reason); });
+}
+
+void GamePlay::ShowRescueOffer(GameOverReason reason) {
     StackManager* stack = StackManager::Current();
     engine::GameObject* window = stack != nullptr ? stack->SpawnUIScreen("Rescue", true) : nullptr;
     RescueScreen* rescue = window != nullptr ? window->GetComponent<RescueScreen>() : nullptr;
@@ -578,6 +605,10 @@ bool GamePlay::isFreeRescueAvailable() const {
 }
 
 void GamePlay::OnRescueDone(bool isFreeRescue) {
+    // A game whose end is stored (best score, coins, no saved game) is over: nothing rescues it.
+    if (gameEndRecorded_) {
+        return;
+    }
     (isFreeRescue ? TotalFreeRescueDone : TotalRescueDone) += 1;
     CloseRescuePopup();
     Invoke("ExecuteRescue", 0.5f, [this] { ExecuteRescue(); });
@@ -589,7 +620,8 @@ void GamePlay::OnRescueDiscarded() {
 }
 
 void GamePlay::CloseRescuePopup() {
-    if (StackManager* stack = StackManager::Current()) {
+    // Only the offer itself: any other window on top is not this call's to close.
+    if (StackManager* stack = StackManager::Current(); stack != nullptr && stack->TopIs("Rescue")) {
         stack->CloseTopWindow();
     }
 }
@@ -645,6 +677,7 @@ void GamePlay::ExecuteRescue() {
 // ---- help ----
 
 void GamePlay::CheckForHelp() {
+    helpChecked_ = true;
     const GameMode mode = GameController::gameMode;
     if (mode == GameMode::TIMED || mode == GameMode::BLAST || mode == GameMode::ADVANCE) {
         if (engine::PlayerPrefs::GetInt(InGameHelp::HelpShownKey(mode), 0) == 0) {
@@ -665,7 +698,17 @@ void GamePlay::ShowBasicHelp() {
 }
 
 void GamePlay::OnHelpPopupClosed() {
-    ShowBasicHelp();
+    WhenUncovered("ShowBasicHelp", [this] { ShowBasicHelp(); });
+}
+
+bool GamePlay::IsHelpDue() const {
+    if (!helpChecked_ || IsInvoking("ShowBasicHelp")) {
+        return true;
+    }
+    // The mode's help window closes over 0.2 s; the basic help opens when it is gone.
+    const auto* help = gameObject().GetComponent<InGameHelp>();
+    const engine::GameObject* window = help != nullptr ? help->helpObject.Get() : nullptr;
+    return window != nullptr && !window->IsDestroyed();
 }
 
 // ---- saving helpers ----

@@ -18,6 +18,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ public:
     void OnBombCounterOver();
     /// The countdown reached 0: the alert, then the game-over window (no rescue limit applies).
     void OnTimeOver();
+    /// The game has ended: records it (RecordGameEnd) and opens the "GameOver" window, once, as soon as
+    /// the screen is uncovered.
     void OnGameOver();
     /// The game has ended: stores the best score and the 10 coins, and deletes the saved game, in one
     /// transaction; once per game (later calls do nothing).
@@ -109,7 +112,8 @@ public:
     /// True when a game ending for that reason is offered a rescue (out of moves or out of time, with
     /// a rescue left); such a game ends only when the offer is turned down.
     bool WillOfferRescue(GameOverReason reason) const;
-    /// Opens the "Rescue" window for that reason (the game over at once when it cannot open).
+    /// Opens the "Rescue" window for that reason as soon as the screen is uncovered (the game over when
+    /// it cannot open).
     void OpenRescueOffer(GameOverReason reason);
     bool isFreeRescueAvailable() const;
     void OnRescueDone(bool isFreeRescue);
@@ -122,9 +126,16 @@ public:
     bool IsInProgress() const { return !blockGrid.empty() && !gameOverStarted_; }
 
     // Help.
+    /// The first-time help of the mode (its window, else the basic help); opens nothing once seen.
     void CheckForHelp();
     void ShowBasicHelp();
+    /// The mode's help window is gone: the basic help follows, as soon as the screen is uncovered.
     void OnHelpPopupClosed();
+    /// True while a first-time help may still open (the start's check has not run, or a mode help window
+    /// is still closing with the basic help to follow): play has not begun, and the clock waits.
+    bool IsHelpDue() const;
+    /// True when this screen is the top window: no window the player opened (the pause window) covers it.
+    bool IsUncovered() const;
 
     // Lookups and saving.
     Block* FindBlock(int row, int column) const;
@@ -144,15 +155,24 @@ public:
     std::vector<PlacedBomb> BombList() const;
 
 private:
+    /// Runs `open` now when the screen is uncovered, else as soon as it is (checked every 0.1 s, scheduled
+    /// under `name`). A window this screen opens by itself (a help, the rescue offer, the game over) so
+    /// never lands on a window the player opened over it, whose ways out (reset, home) take down only
+    /// what lies under them.
+    void WhenUncovered(const std::string& name, std::function<void()> open);
     /// The cell whose hit area holds the world point (the areas tile the board, gaps included), or nullptr.
     Block* CellUnder(const glm::vec3& world) const;
     void StartGameOverPath(GameOverReason reason);
+    void OpenGameOver();
+    void ShowRescueOffer(GameOverReason reason);
     void SetImageToPlacingBlocks();
     glm::vec3 PointerWorld(glm::vec2 screen) const;
     void PlaySound(const std::string& clip) const;
     bool IsClearing(const Block* block) const;
     bool gameOverStarted_ = false;
     bool gameEndRecorded_ = false;
+    bool gameOverOpened_ = false;
+    bool helpChecked_ = false;
     /// The game's end beat the mode's best score (the game-over window celebrates it).
     bool endedWithNewBest_ = false;
     /// Cells whose line is being cleared, cell by cell; the game's record treats them as empty.

@@ -29,10 +29,7 @@ void RescueScreen::Update() {
     timeLeft -= engine::Time::deltaTime();
     ShowTimeLeft();
     if (timeLeft <= 0.0f) {
-        answered_ = true;
-        if (GamePlay* play = GamePlay::Current()) {
-            play->OnRescueDiscarded();
-        }
+        Decline();
     }
 }
 
@@ -73,6 +70,13 @@ void RescueScreen::OnNoRescueButtonPressed() {
         return;
     }
     AudioManager::PlayButtonClick();
+    Decline();
+}
+
+void RescueScreen::Decline() {
+    if (answered_) {
+        return;
+    }
     answered_ = true;
     if (GamePlay* play = GamePlay::Current()) {
         play->OnRescueDiscarded();

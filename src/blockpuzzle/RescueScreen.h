@@ -36,6 +36,9 @@ public:
     void OnRescueButtonPressed();
     /// Ends the game (the game-over window).
     void OnNoRescueButtonPressed();
+    /// Turns the offer down (no thanks, the back key, the countdown): the game ends, once, and a reward
+    /// that arrives later rescues nothing.
+    void Decline();
     bool IsWaitingForVideo() const { return videoAsked_; }
 
 private:

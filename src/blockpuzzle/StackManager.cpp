@@ -2,12 +2,17 @@
 
 #include "blockpuzzle/GameController.h"
 #include "blockpuzzle/GamePlay.h"
+#include "blockpuzzle/GameProgressManager.h"
 #include "blockpuzzle/InGameHelp.h"
 #include "blockpuzzle/InputManager.h"
 #include "blockpuzzle/PopupAnimation.h"
+#include "blockpuzzle/RescueScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace blockpuzzle {
 
@@ -125,14 +130,16 @@ void StackManager::OnBackButtonPressed() {
     } else if (name == "GamePlay") {
         SpawnUIScreen("Paused", true);
     } else if (name == "Rescue") {
-        if (GamePlay* play = GamePlay::Current()) {
+        // Through the offer, so that a reward for a video asked before still finds it answered.
+        if (auto* rescue = top->GetComponent<RescueScreen>()) {
+            rescue->Decline();
+        } else if (GamePlay* play = GamePlay::Current()) {
             play->CloseRescuePopup();
             play->OnGameOver();
         }
     } else if (name == "GameOver") {
-        CloseTopWindow();
-        if (TopIs("GamePlay")) {
-            WindowStack.Pop(engine::EWindowPop::Destroy);
+        if (!TakeDownGamePlay()) {
+            CloseTopWindow();
         }
         SpawnUIScreen("MainScreen", true);
     } else {
@@ -141,7 +148,29 @@ void StackManager::OnBackButtonPressed() {
     }
 }
 
+bool StackManager::HoldsGamePlay() {
+    const std::vector<std::string> names = StackNames();
+    return std::find(names.begin(), names.end(), "GamePlay") != names.end();
+}
+
+bool StackManager::TakeDownGamePlay() {
+    if (!HoldsGamePlay()) {
+        return false;
+    }
+    while (PeekWindow() != nullptr && !TopIs("GamePlay")) {
+        CloseTopWindow();
+    }
+    WindowStack.Pop(engine::EWindowPop::Destroy);
+    return true;
+}
+
 void StackManager::LoadGamePlay() {
+    // Two ways into a game in the same moment (a replay and a mode chosen, say) must not stack two
+    // screens: the second would find the first's managers and tear itself apart.
+    if (HoldsGamePlay()) {
+        engine::Log::Warning("[StackManager] a gameplay screen is open already; no second one is opened");
+        return;
+    }
     SpawnUIScreen("GamePlay", true);
 }
 
@@ -153,12 +182,15 @@ void StackManager::LoadGamePlayFromModeSelection() {
 }
 
 void StackManager::RestartGamePlay() {
-    if (TopIs("GameOver") || TopIs("Paused")) {
-        CloseTopWindow();
+    // A new game: the one left is not resumed from its saved game (an ended game has none already).
+    if (GamePlay* play = GamePlay::Current()) {
+        if (auto* progress = play->gameObject().GetComponent<GameProgressManager>()) {
+            progress->ClearProgress();
+        }
     }
-    // Only the gameplay screen itself is taken down here; anything else on the stack stays.
-    if (TopIs("GamePlay")) {
-        WindowStack.Pop(engine::EWindowPop::Destroy);
+    // The windows over the gameplay screen go with it; anything under it stays.
+    if (!TakeDownGamePlay() && (TopIs("GameOver") || TopIs("Paused"))) {
+        CloseTopWindow();
     }
     Invoke("LoadGamePlay", 0.1f, [this] { LoadGamePlay(); });
 }

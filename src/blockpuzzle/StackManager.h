@@ -34,11 +34,19 @@ public:
     /// The back action, by the name of the top window.
     void OnBackButtonPressed();
     void OnCloseButtonPressed() { OnBackButtonPressed(); }
+    /// Opens the gameplay screen, unless the stack holds one already (logged).
     void LoadGamePlay();
     void LoadGamePlayFromModeSelection();
+    /// A new game of the same mode: drops the mode's saved game, takes the gameplay screen down
+    /// (TakeDownGamePlay) and opens a new one 0.1 s later.
     void RestartGamePlay();
     void CloseGameplay();
     void DestroyGamePlay();
+    /// True when a gameplay screen is on the stack.
+    bool HoldsGamePlay();
+    /// Takes the gameplay screen off the stack and destroys it, with every window above it (closed as
+    /// CloseTopWindow closes them); the windows under it stay. False, doing nothing, without one.
+    bool TakeDownGamePlay();
     /// Closes a window: its closing animation when it has one, else destroys it at once.
     void RemoveWindow(engine::GameObject& window);
     /// Takes the top window off the stack and closes it (RemoveWindow).

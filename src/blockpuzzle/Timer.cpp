@@ -18,7 +18,12 @@ bool Timer::IsTicking() const {
 }
 
 bool Timer::IsPlayPossible() {
-    // A window over the gameplay screen (pause, help, the quit question) stops play and the clock.
+    // A window over the gameplay screen (pause, help, the quit question) stops play and the clock. Play
+    // begins once the start's help check has run (the tray is dealt then) and no first-time help is due.
+    const GamePlay* play = GamePlay::Current();
+    if (play != nullptr && play->IsHelpDue()) {
+        return false;
+    }
     StackManager* stack = StackManager::Current();
     return stack == nullptr || stack->TopIs("GamePlay");
 }

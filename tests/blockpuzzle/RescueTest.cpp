@@ -128,7 +128,7 @@ TEST_F(RescueTest, TheRewardRescuesTheGameOnceAndTheNextEndIsFinal) {
 // A video closed without reward leaves the offer open with its countdown stopped; every way of turning
 // the offer down ends the game once, with its coins, and leaves no saved game.
 TEST_F(RescueTest, TurningTheOfferDownEndsTheGame) {
-    enum class Way { NoThanks, BackKey, Countdown, NoRewardThenNoThanks };
+    enum class Way { NoThanks, BackKey, Countdown, NoRewardThenNoThanks, VideoThenBackKey };
     struct Case {
         const char* name;
         Way way;
@@ -136,7 +136,8 @@ TEST_F(RescueTest, TurningTheOfferDownEndsTheGame) {
     const Case cases[] = {{"no thanks", Way::NoThanks},
                           {"back key", Way::BackKey},
                           {"countdown", Way::Countdown},
-                          {"video closed without reward", Way::NoRewardThenNoThanks}};
+                          {"video closed without reward", Way::NoRewardThenNoThanks},
+                          {"back key while the video plays", Way::VideoThenBackKey}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -163,6 +164,10 @@ TEST_F(RescueTest, TurningTheOfferDownEndsTheGame) {
             EXPECT_TRUE(Offer()->IsWaitingForVideo());
             EXPECT_TRUE(FindIn("Rescue", "txtWaiting")->activeSelf());
             Click("btn-norescue");
+            break;
+        case Way::VideoThenBackKey:
+            Click("btn-rescue");
+            PressBack();
             break;
         }
         Step();

@@ -91,6 +91,21 @@ TEST_F(WindowsTest, ReplayStartsANewGameInTheSameModeAndHomeReturnsToTheMainWind
     EXPECT_THAT(Stack(), ElementsAre("GamePlay"));
 }
 
+// With the help seen, the countdown starts when the tray is dealt, 0.5 s after the screen opens.
+TEST_F(WindowsTest, TheCountdownStartsWithTheTray) {
+    Click("btn-play");
+    Click("btn-timed");
+    auto* timer = Find("TimeBar")->GetComponent<blockpuzzle::Timer>();
+    const auto full = static_cast<float>(timer->MaxTimeCounter);
+    ASSERT_EQ(blockpuzzle::BlockShapeSpawner::ShapeIn(*Spawner()->ShapeContainers[0]), nullptr)
+        << "no tray yet";
+    EXPECT_FLOAT_EQ(timer->timeRemaining, full);
+    StepSeconds(0.3);
+    ASSERT_NE(TrayShape(0), nullptr);
+    StepSeconds(1.0);
+    EXPECT_NEAR(timer->timeRemaining, full - 1.0f, 0.15f);
+}
+
 TEST_F(WindowsTest, TheQuitButtonQuitsHalfASecondLater) {
     PressBack();
     StepSeconds(0.3);
@@ -170,24 +185,26 @@ TEST_F(HelpTest, AFirstBlastGameShowsTheModeHelpThenTheBasicHelpUntilAShapeIsTou
     EXPECT_FALSE(Play()->isHelpOnScreen);
 }
 
-// The countdown waits while the first-time help windows are up: play starts when they close.
+// The countdown waits for play: not a tick before the first-time help windows open, none while they are
+// up or while the mode help closes, and it runs once they are gone.
 TEST_F(HelpTest, TheCountdownWaitsWhileAHelpWindowIsOpen) {
     StartMode(GameMode::TIMED);
     ASSERT_THAT(Stack(), ElementsAre("GamePlay", "Help-TimeMode"));
     auto* timer = Find("TimeBar")->GetComponent<blockpuzzle::Timer>();
-    float shown = timer->timeRemaining;
+    const auto full = static_cast<float>(timer->MaxTimeCounter);
+    EXPECT_FLOAT_EQ(timer->timeRemaining, full) << "before the mode help opened";
     StepSeconds(3.0);
-    EXPECT_FLOAT_EQ(timer->timeRemaining, shown) << "under the mode help";
+    EXPECT_FLOAT_EQ(timer->timeRemaining, full) << "under the mode help";
     Click("btn-close");
     Step();
     ASSERT_THAT(Stack(), ElementsAre("GamePlay", "Help-Classic"));
-    shown = timer->timeRemaining;
+    EXPECT_FLOAT_EQ(timer->timeRemaining, full) << "while the mode help closed";
     StepSeconds(3.0);
-    EXPECT_FLOAT_EQ(timer->timeRemaining, shown) << "under the basic help";
+    EXPECT_FLOAT_EQ(timer->timeRemaining, full) << "under the basic help";
     Drag(0, 0, 0, false);
     engine::Input::InjectPointerUp({0, 0});
     StepSeconds(2.0);
-    EXPECT_LT(timer->timeRemaining, shown - 1.5f) << "running once play is possible";
+    EXPECT_LT(timer->timeRemaining, full - 1.5f) << "running once play is possible";
 }
 
 // However a first-time help window is closed (the back key, its button, a touch on a shape), the back
