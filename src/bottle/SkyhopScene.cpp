@@ -113,9 +113,11 @@ void MakeCameraRig(BottleControl& bottle) {
     modes->vipCamera = vip;
 
     auto* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    // Low over the camera's shoulder, so the wall and the fronts of the furniture are lit, the tops
+    // brightest.
+    sun->transform().SetEulerAngles({52.0f, -20.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
-    light->intensity = 0.75f;
+    light->intensity = 0.85f;
     light->colour = {1.0f, 0.97f, 0.92f};
 }
 
@@ -181,8 +183,11 @@ void MakeScreen(SkyhopHud& hud) {
                                               .colour = INK});
     hud.hint = &hint->gameObject();
 
-    Button(root, "btn-back", {-380, -840}, {220, 110}, BottleStrings::Tr("back"), CARD, INK, hud,
-           &SkyhopHud::OnBackClick);
+    engine::Button* back = Button(root, "btn-back", {150, 110}, {220, 110}, BottleStrings::Tr("back"), CARD,
+                                  INK, hud, &SkyhopHud::OnBackClick);
+    // In the bottom-left corner on every screen.
+    UIBuilder::Rect(back->gameObject()).SetAnchors({0, 0}, {0, 0});
+    UIBuilder::Rect(back->gameObject()).SetAnchoredPosition({150, 110});
 
     GameObject* won = Card(root, "WonCard", BottleStrings::Tr("won"), GREEN);
     hud.wonGems = UIBuilder::MakeText(
