@@ -162,9 +162,9 @@ TEST_F(WorldControlTest, ProgressRunsFromTheStartToTheLastRoomsExitClamped) {
     progress.Init();
     const auto& rooms = world->Rooms();
     EXPECT_FLOAT_EQ(progress.DistanceRequired, rooms[1]->EndPointPos().x - rooms[1]->SpawnPointPos().x);
-    for (const auto [distance, expected] : {std::pair{-2.0f, 0.0f},
-                                            {progress.DistanceRequired * 0.5f, 0.5f},
-                                            {progress.DistanceRequired * 3.0f, 1.0f}}) {
+    for (const auto& [distance, expected] : {std::pair{-2.0f, 0.0f},
+                                             {progress.DistanceRequired * 0.5f, 0.5f},
+                                             {progress.DistanceRequired * 3.0f, 1.0f}}) {
         progress.UpdateDistance(distance);
         EXPECT_FLOAT_EQ(progress.CurrentProgressNormalized, expected) << distance;
     }
