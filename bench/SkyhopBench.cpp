@@ -4,7 +4,9 @@
 //                      table (a kick every 0.9 s), 300 frames of the whole game — controllers, cameras,
 //                      shadow ray, one 0.02 s step of the 3D world per frame — timed, and 300 steps of a bare
 //                      btDiscreteDynamicsWorld with the level's colliders as static boxes and one dynamic box
-//                      for the bottle kicked the same way, on the same thread in the same iteration.
+//                      for the bottle kicked the same way (continuous detection as the bottle has it, the
+//                      finish and checkpoints as no-response boxes), on the same thread in the same
+//                      iteration.
 //   Skyhop_Build/N     WorldControl::SetupScene for an assembled level of N rooms (5, 10, 20), timed alone.
 // Counters: engine_ms and bare_ms per 300 frames, ratio = engine / bare (target at most 1.3); build_ms per
 // level (target under 20).
@@ -69,6 +71,7 @@ void BootSkyhop(int rooms) {
 struct StaticBox {
     glm::vec3 centre;
     glm::vec3 half;
+    bool trigger;
 };
 
 std::vector<StaticBox> LevelBoxes() {
@@ -80,11 +83,12 @@ std::vector<StaticBox> LevelBoxes() {
         }
     }
     for (engine::BoxCollider* box : all) {
-        if (box->isTrigger() || box->gameObject().CompareTag("Player")) {
+        if (box->gameObject().CompareTag("Player")) {
             continue;
         }
         const engine::Transform& t = box->transform();
-        boxes.push_back({t.position(), box->size() * t.lossyScale() * 0.5f});
+        boxes.push_back(
+            {t.position() + box->center(), box->size() * t.lossyScale() * 0.5f, box->isTrigger()});
     }
     return boxes;
 }
@@ -104,6 +108,11 @@ double RunBare(const std::vector<StaticBox>& boxes, glm::vec3 start) {
         object->setCollisionShape(shape.get());
         object->setWorldTransform(
             btTransform(btQuaternion::getIdentity(), btVector3(b.centre.x, b.centre.y, b.centre.z)));
+        if (b.trigger) {
+            // The finish and the checkpoints: overlaps are found, nothing is pushed.
+            object->setCollisionFlags(object->getCollisionFlags() |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        }
         world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         shapes.push_back(std::move(shape));
@@ -118,6 +127,9 @@ double RunBare(const std::vector<StaticBox>& boxes, glm::vec3 start) {
     body.setActivationState(DISABLE_DEACTIVATION);
     body.setLinearFactor(btVector3(1, 1, 0));
     body.setAngularFactor(btVector3(0, 0, 1));
+    // Continuous detection as the bottle has it (the engine's rule: a third and 0.4 of the smallest size).
+    body.setCcdMotionThreshold(0.36f / 3.0f);
+    body.setCcdSweptSphereRadius(0.36f * 0.4f);
     world.addRigidBody(&body);
     const double t0 = Seconds();
     for (int i = 0; i < TIMED_FRAMES; ++i) {

@@ -33,7 +33,9 @@ void SkyhopHud::Update() {
         return;
     }
     const int level = GameData::Instance().CurrentLevel + 1;
-    if (engine::Text* text = levelText.Get()) {
+    // The label is laid out again on every change of text: only when the level moves.
+    if (engine::Text* text = levelText.Get(); text != nullptr && level != shownLevel_) {
+        shownLevel_ = level;
         text->SetText(common::Formatted(BottleStrings::Tr("level"), {std::to_string(level)}));
     }
     GamePlayControl* play = GamePlayControl::Instance();

@@ -40,6 +40,7 @@ private:
     void ShowCards(bool won, bool lost);
 
     common::Subscription changes_;
+    int shownLevel_ = -1;
 };
 
 } // namespace bottle
