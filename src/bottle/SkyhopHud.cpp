@@ -69,6 +69,8 @@ void SkyhopHud::OnStateChange(const BottleGameManager::StateChange& change) {
     if (manager == nullptr || play == nullptr) {
         return;
     }
+    // Every end card shown is one more game played.
+    manager->SetSessionGamesPlayed(manager->SessionGamesPlayed() + 1);
     if (play->IsWon()) {
         Invoke("Reward", REWARD_DELAY, [this] {
             BottleGameManager* m = BottleGameManager::Instance();
@@ -92,14 +94,12 @@ void SkyhopHud::OnStateChange(const BottleGameManager::StateChange& change) {
 
 void SkyhopHud::OnNextClick() {
     if (BottleGameManager* manager = BottleGameManager::Instance()) {
-        manager->SetSessionGamesPlayed(manager->SessionGamesPlayed() + 1);
         manager->LevelNext();
     }
 }
 
 void SkyhopHud::OnRestartClick() {
     if (BottleGameManager* manager = BottleGameManager::Instance()) {
-        manager->SetSessionGamesPlayed(manager->SessionGamesPlayed() + 1);
         manager->LevelRestart();
     }
 }
