@@ -20,11 +20,11 @@ glm::vec4 Rgb(unsigned rgb) {
 
 LevelColorData LevelColorData::Default() {
     return {{
-        {Rgb(0xA9D8F5), Rgb(0xF3E3C8)}, // sky blue walls, sand floor
-        {Rgb(0xF7C6C7), Rgb(0xF6EEDF)}, // blush
-        {Rgb(0xC7EBC4), Rgb(0xEFE6D2)}, // mint
-        {Rgb(0xFBE3A5), Rgb(0xF2EBE0)}, // butter
-        {Rgb(0xD9CCF2), Rgb(0xF1E9DE)}, // lilac
+        {Rgb(0xC4EAFF), Rgb(0xF3E3C8)}, // sky blue walls, sand floor (vertical faces take less light: tints)
+        {Rgb(0xFFD9DA), Rgb(0xF6EEDF)}, // blush
+        {Rgb(0xD9F7D5), Rgb(0xEFE6D2)}, // mint
+        {Rgb(0xFFF0C2), Rgb(0xF2EBE0)}, // butter
+        {Rgb(0xE8DDFF), Rgb(0xF1E9DE)}, // lilac
     }};
 }
 
