@@ -8,6 +8,7 @@
 #include "blockpuzzle/PuzzSounds.h"
 #include "bottle/BottleResets.h"
 #include "bottle/BottleSounds.h"
+#include "bottle/SkyhopScene.h"
 #include "channel/ChannelResets.h"
 #include "demo/AnimDemoScene.h"
 #include "demo/DemoComponents.h"
@@ -52,7 +53,7 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
     // scenes follow, reachable with --scene NAME.
     return {
         {hub::HubScene::NAME, hub::HubScene::Build},
-        {"Skyhop", hub::ComingSoonScene::Builder("skyhop")},
+        {bottle::SkyhopScene::NAME, bottle::SkyhopScene::Build},
         WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
                    blockpuzzle::PuzzScene::Build),
         WithSounds(merge::MergeScene::NAME, merge::MergeSounds::Prepare, merge::MergeScene::Build),

@@ -1,0 +1,75 @@
+// The built program, headless, plays level 0 from a recorded tap script to the finish, takes the next
+// level, and leaves the gems and the level number in the store.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The program beside this test program's build folder (build/<preset>/src/app/minibox).
+fs::path Program() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "app" / "minibox";
+}
+
+/// Runs a command; its standard output, and its exit status in status.
+std::string RunCommand(const std::string& command, int& status) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        status = -1;
+        return out;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        out += buffer.data();
+    }
+    status = ::pclose(pipe);
+    return out;
+}
+
+TEST(HeadlessLevelRun, TwoTapsClearLevelZeroAndTheRewardIsStored) {
+    const fs::path program = Program();
+    ASSERT_TRUE(fs::exists(program)) << "build the program first: " << program;
+    const fs::path dir = fs::temp_directory_path() / ("minibox-skyhop-run-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Recorded taps: the first starts the game with its first kick (onto the second table), the second kick
+    // lands on the third table inside the finish; then the end card's next-level button.
+    std::ofstream(dir / "script.json") << R"([
+        {"at": 0.5, "tap": [540, 1200]},
+        {"at": 1.7, "tap": [540, 1200]},
+        {"at": 3.6, "click": "btn-next"},
+        {"at": 4.2, "quit": true}
+    ])";
+    const std::string prefs = (dir / "prefs.sqlite3").string();
+    int status = 0;
+    const std::string trace =
+        RunCommand(program.string() + " --headless --scene Skyhop --seed 1 --prefs " + prefs + " --script " +
+                       (dir / "script.json").string() + " --trace - 2>/dev/null",
+                   status);
+    ASSERT_EQ(status, 0) << trace;
+    EXPECT_NE(trace.find("Bottle was reached the finish point"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("[GPC] FInish... isWon:True"), std::string::npos);
+    EXPECT_EQ(trace.find("Bottle died"), std::string::npos) << trace;
+    const std::string stored =
+        RunCommand(program.string() + " prefs get GameData_save_v001 --prefs " + prefs, status);
+    ASSERT_EQ(status, 0) << stored;
+    const nlohmann::json record = nlohmann::json::parse(stored, nullptr, false);
+    ASSERT_FALSE(record.is_discarded()) << stored;
+    EXPECT_EQ(record.at("Gems").get<int>(), 25);
+    EXPECT_EQ(record.at("CurrentLevel").get<int>(), 1);
+    EXPECT_EQ(record.at("GamesPlayed").get<int>(), 1);
+    fs::remove_all(dir);
+}
+
+} // namespace
