@@ -20,7 +20,6 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Layers.h"
 #include "engine/core/ResetRegistry.h"
-#include "hub/ComingSoonScene.h"
 #include "hub/HubComponents.h"
 #include "hub/HubResets.h"
 #include "hub/HubScene.h"
