@@ -77,6 +77,11 @@ bool ContactTracker2D::Listens(Collider2D& collider) const {
     return collider.listens_;
 }
 
+bool ContactTracker2D::Awake(const Pair& pair) {
+    const auto awake = [](const Collider2D& c) { return c.body_ != nullptr && c.body_->IsAwake(); };
+    return awake(*pair.a) || awake(*pair.b);
+}
+
 std::uint64_t ContactTracker2D::Key(const Collider2D& a, const Collider2D& b) {
     const std::uint64_t lo = std::min(a.serial_, b.serial_);
     const std::uint64_t hi = std::max(a.serial_, b.serial_);
@@ -188,7 +193,8 @@ void ContactTracker2D::EndStep() {
             EraseAt(i);
             continue; // the last pair moved here
         }
-        if (pair.beganStep < step_ && (Listens(*pair.a) || Listens(*pair.b))) {
+        if (pair.beganStep < step_ && (pair.trigger || Awake(pair)) &&
+            (Listens(*pair.a) || Listens(*pair.b))) {
             Queue(EKind::Stay, pair, pair.contacts);
         }
         ++i;
