@@ -71,6 +71,8 @@ namespace {
 constexpr float DT = 0.02f;
 constexpr int SETTLE_FRAMES = 1500;
 constexpr int TIMED_FRAMES = 300;
+// Both sides step on past SETTLE_FRAMES until every piece sleeps (or this many), so both are timed at rest.
+constexpr int MAX_SETTLE_FRAMES = 6000;
 
 double ThreadSeconds() {
     timespec t{};
@@ -86,6 +88,18 @@ struct Box {
     glm::vec2 center;
     glm::vec2 size;
 };
+
+merge::PlumGameManager* Manager() {
+    return engine::GameObject::Find("PlumGameManager")->GetComponent<merge::PlumGameManager>();
+}
+
+int EngineAwake() {
+    int awake = 0;
+    for (merge::Circle* piece : Manager()->ActiveCircles()) {
+        awake += piece->rigid->IsAwake();
+    }
+    return awake;
+}
 
 /// The game with n pieces of the smallest size resting in its box. The pieces are placed on a grid and
 /// marked top-level, so that none merges away while the pile settles and stays (their merge test still runs
@@ -106,6 +120,10 @@ void BootGame(int n) {
     if (engine::GameObject* lid = engine::GameObject::Find("Lid")) {
         lid->SetActive(false);
     }
+    // A pile this high reaches over the red line: without the zone the game does not end while it rests.
+    if (engine::GameObject* zone = engine::GameObject::Find("DangerZone")) {
+        zone->SetActive(false);
+    }
     auto* manager = engine::GameObject::Find("PlumGameManager")->GetComponent<merge::PlumGameManager>();
     for (int i = 0; i < n; ++i) {
         merge::Circle* piece = manager->GetCircle();
@@ -118,15 +136,14 @@ void BootGame(int n) {
              -4.2f + 0.6f * static_cast<float>(row), 0.0f});
         piece->Drop();
     }
-    for (int i = 0; i < SETTLE_FRAMES; ++i) {
+    for (int i = 0; i < SETTLE_FRAMES || (EngineAwake() > 0 && i < MAX_SETTLE_FRAMES); ++i) {
         engine::PlayerLoop::RunFrame(DT);
     }
 }
 
 std::vector<Piece> Pieces() {
     std::vector<Piece> out;
-    auto* manager = engine::GameObject::Find("PlumGameManager")->GetComponent<merge::PlumGameManager>();
-    for (merge::Circle* piece : manager->ActiveCircles()) {
+    for (merge::Circle* piece : Manager()->ActiveCircles()) {
         out.push_back({glm::vec2(piece->transform().position()), 0.5f * piece->transform().localScale().x});
     }
     return out;
@@ -167,7 +184,7 @@ private:
 };
 
 /// The same circles at rest in a bare world, stepped TIMED_FRAMES times after as many untimed.
-double RunBare(const std::vector<Piece>& pieces, int& awake) {
+double RunBare(const std::vector<Piece>& pieces, int& awakeAtStart, int& awake) {
     b2World world(b2Vec2(0.0f, -9.81f));
     BareContacts contacts;
     world.SetContactListener(&contacts);
@@ -203,18 +220,23 @@ double RunBare(const std::vector<Piece>& pieces, int& awake) {
         world.Step(DT, engine::Physics2D::velocityIterations(), engine::Physics2D::positionIterations());
         contacts.AfterStep(world);
     };
-    for (int i = 0; i < SETTLE_FRAMES; ++i) {
+    const auto countAwake = [&] {
+        int n = 0;
+        for (b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+            n += b->GetType() == b2_dynamicBody && b->IsAwake();
+        }
+        return n;
+    };
+    for (int i = 0; i < SETTLE_FRAMES || (countAwake() > 0 && i < MAX_SETTLE_FRAMES); ++i) {
         step();
     }
+    awakeAtStart = countAwake();
     const double start = ThreadSeconds();
     for (int i = 0; i < TIMED_FRAMES; ++i) {
         step();
     }
     const double seconds = ThreadSeconds() - start;
-    awake = 0;
-    for (b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
-        awake += b->GetType() == b2_dynamicBody && b->IsAwake();
-    }
+    awake = countAwake();
     return seconds;
 }
 
@@ -223,10 +245,12 @@ void BM_Merge_RestingPile(benchmark::State& state) {
     double engineSeconds = 0, bareSeconds = 0;
     long allocs = 0;
     int rounds = 0;
-    int engineAwake = 0, bareAwake = 0;
+    int pieces = 0, engineAwakeAtStart = 0, engineAwake = 0, bareAwakeAtStart = 0, bareAwake = 0;
     for (auto _ : state) {
         BootGame(n);
-        const std::vector<Piece> pieces = Pieces();
+        const std::vector<Piece> placed = Pieces();
+        pieces = static_cast<int>(placed.size());
+        engineAwakeAtStart = EngineAwake();
         const long before = allocations.load();
         const double start = ThreadSeconds();
         for (int i = 0; i < TIMED_FRAMES; ++i) {
@@ -234,23 +258,21 @@ void BM_Merge_RestingPile(benchmark::State& state) {
         }
         const double engineTime = ThreadSeconds() - start;
         allocs += allocations.load() - before;
-        engineAwake = 0;
-        for (merge::Circle* piece : engine::GameObject::Find("PlumGameManager")
-                                        ->GetComponent<merge::PlumGameManager>()
-                                        ->ActiveCircles()) {
-            engineAwake += piece->rigid->IsAwake();
-        }
-        const double bareTime = RunBare(pieces, bareAwake);
+        engineAwake = EngineAwake();
+        const double bareTime = RunBare(placed, bareAwakeAtStart, bareAwake);
         engine::Engine::Reset();
         engineSeconds += engineTime;
         bareSeconds += bareTime;
         ++rounds;
         state.SetIterationTime(engineTime);
     }
+    state.counters["pieces"] = pieces;
     state.counters["engine_ms"] = engineSeconds * 1000 / rounds;
     state.counters["bare_ms"] = bareSeconds * 1000 / rounds;
     state.counters["ratio"] = engineSeconds / bareSeconds;
+    state.counters["engine_awake0"] = engineAwakeAtStart;
     state.counters["engine_awake"] = engineAwake;
+    state.counters["bare_awake0"] = bareAwakeAtStart;
     state.counters["bare_awake"] = bareAwake;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / (rounds * TIMED_FRAMES);
 }
