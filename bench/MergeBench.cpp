@@ -1,15 +1,18 @@
 // The merge game's frame with a resting pile, beside a bare Box2D world holding the same circles:
-//   Merge_RestingPile/N    N pieces (100, 200, 400) settled for 1500 frames in the game's box (its walls
-//                          raised for 400), then 300 frames of the whole game — the scene "GameScene" with
-//                          its manager, screens, animators and one 0.02 s physics step per frame — timed, and
-//                          300 steps of a bare b2World with the same circles at the same places, the same
-//                          walls, and a contact listener that buffers begin and end, folds them after the
-//                          step and walks every touching contact's points (what the pieces' merge test
-//                          reads), timed on the same thread in the same iteration, after as many untimed
-//                          steps.
-// Counters: engine_ms and bare_ms per 300 frames, ratio = engine / bare, allocs_per_frame = heap allocations
-// in the engine's timed frames over 300, engine_awake and bare_awake = pieces still awake at the end of each
-// side's timed frames (0: the pile is at rest). Targets: ratio at most 1.3; allocs_per_frame 0.
+//   Merge_RestingPile/N    N pieces (100, 200, 400) settled in the game's box (its walls raised and its
+//                          danger zone switched off, so a tall pile does not end the game) for 1500 frames,
+//                          and on until every piece sleeps (at most 6000), then 300 frames of the whole game
+//                          — the scene "GameScene" with its manager, screens, animators and one 0.02 s
+//                          physics step per frame — timed; and a bare b2World with the same circles at the
+//                          same places, the same walls, and a contact listener that buffers begin and end,
+//                          folds them after the step and walks every touching contact's points (what the
+//                          pieces' merge test reads), settled the same way and timed for 300 steps on the
+//                          same thread in the same iteration. Both sides are timed in the same state: the
+//                          awake counts at the start and the end of the timed frames are reported per side.
+// Counters: pieces; engine_ms and bare_ms per 300 frames, ratio = engine / bare, allocs_per_frame = heap
+// allocations in the engine's timed frames over 300, engine_awake0 / bare_awake0 and engine_awake /
+// bare_awake = pieces awake at the start and the end of each side's timed frames (0: the pile is at rest).
+// Targets: ratio at most 1.3; allocs_per_frame 0.
 #include "BenchEngine.h"
 
 #include "engine/anim/Animator.h"
