@@ -108,6 +108,8 @@ private:
 
     std::vector<Pair> pairs_; // in a stable order (creation, then swap-removal), so stays are reproducible
     std::unordered_map<std::uint64_t, std::uint32_t> index_; // key -> position in pairs_
+    std::vector<decltype(index_)::node_type> spareNodes_;    // nodes of ended pairs, for new ones
+    std::vector<std::vector<b2Contact*>> spareContacts_;     // contact lists of ended pairs, emptied
     std::vector<Event> pending_;
     std::vector<ContactPoint2D> pendingPoints_;
     std::vector<Event> delivering_;
