@@ -1,15 +1,18 @@
 // The merge game's frame with a resting pile, beside a bare Box2D world holding the same circles:
-//   Merge_RestingPile/N    N pieces (100, 200, 400) settled for 1500 frames in the game's box (its walls
-//                          raised for 400), then 300 frames of the whole game — the scene "GameScene" with
-//                          its manager, screens, animators and one 0.02 s physics step per frame — timed, and
-//                          300 steps of a bare b2World with the same circles at the same places, the same
-//                          walls, and a contact listener that buffers begin and end, folds them after the
-//                          step and walks every touching contact's points (what the pieces' merge test
-//                          reads), timed on the same thread in the same iteration, after as many untimed
-//                          steps.
-// Counters: engine_ms and bare_ms per 300 frames, ratio = engine / bare, allocs_per_frame = heap allocations
-// in the engine's timed frames over 300, engine_awake and bare_awake = pieces still awake at the end of each
-// side's timed frames (0: the pile is at rest). Targets: ratio at most 1.3; allocs_per_frame 0.
+//   Merge_RestingPile/N    N pieces (100, 200, 400) settled in the game's box (its walls raised and its
+//                          danger zone switched off, so a tall pile does not end the game) for 1500 frames,
+//                          and on until every piece sleeps (at most 6000), then 300 frames of the whole game
+//                          — the scene "GameScene" with its manager, screens, animators and one 0.02 s
+//                          physics step per frame — timed; and a bare b2World with the same circles at the
+//                          same places, the same walls, and a contact listener that buffers begin and end,
+//                          folds them after the step and walks every touching contact's points (what the
+//                          pieces' merge test reads), settled the same way and timed for 300 steps on the
+//                          same thread in the same iteration. Both sides are timed in the same state: the
+//                          awake counts at the start and the end of the timed frames are reported per side.
+// Counters: pieces; engine_ms and bare_ms per 300 frames, ratio = engine / bare, allocs_per_frame = heap
+// allocations in the engine's timed frames over 300, engine_awake0 / bare_awake0 and engine_awake /
+// bare_awake = pieces awake at the start and the end of each side's timed frames (0: the pile is at rest).
+// Targets: ratio at most 1.3; allocs_per_frame 0.
 #include "BenchEngine.h"
 
 #include "engine/anim/Animator.h"
@@ -71,6 +74,8 @@ namespace {
 constexpr float DT = 0.02f;
 constexpr int SETTLE_FRAMES = 1500;
 constexpr int TIMED_FRAMES = 300;
+// Both sides step on past SETTLE_FRAMES until every piece sleeps (or this many), so both are timed at rest.
+constexpr int MAX_SETTLE_FRAMES = 6000;
 
 double ThreadSeconds() {
     timespec t{};
@@ -86,6 +91,18 @@ struct Box {
     glm::vec2 center;
     glm::vec2 size;
 };
+
+merge::PlumGameManager* Manager() {
+    return engine::GameObject::Find("PlumGameManager")->GetComponent<merge::PlumGameManager>();
+}
+
+int EngineAwake() {
+    int awake = 0;
+    for (merge::Circle* piece : Manager()->ActiveCircles()) {
+        awake += piece->rigid->IsAwake();
+    }
+    return awake;
+}
 
 /// The game with n pieces of the smallest size resting in its box. The pieces are placed on a grid and
 /// marked top-level, so that none merges away while the pile settles and stays (their merge test still runs
@@ -106,6 +123,10 @@ void BootGame(int n) {
     if (engine::GameObject* lid = engine::GameObject::Find("Lid")) {
         lid->SetActive(false);
     }
+    // A pile this high reaches over the red line: without the zone the game does not end while it rests.
+    if (engine::GameObject* zone = engine::GameObject::Find("DangerZone")) {
+        zone->SetActive(false);
+    }
     auto* manager = engine::GameObject::Find("PlumGameManager")->GetComponent<merge::PlumGameManager>();
     for (int i = 0; i < n; ++i) {
         merge::Circle* piece = manager->GetCircle();
@@ -118,15 +139,14 @@ void BootGame(int n) {
              -4.2f + 0.6f * static_cast<float>(row), 0.0f});
         piece->Drop();
     }
-    for (int i = 0; i < SETTLE_FRAMES; ++i) {
+    for (int i = 0; i < SETTLE_FRAMES || (EngineAwake() > 0 && i < MAX_SETTLE_FRAMES); ++i) {
         engine::PlayerLoop::RunFrame(DT);
     }
 }
 
 std::vector<Piece> Pieces() {
     std::vector<Piece> out;
-    auto* manager = engine::GameObject::Find("PlumGameManager")->GetComponent<merge::PlumGameManager>();
-    for (merge::Circle* piece : manager->ActiveCircles()) {
+    for (merge::Circle* piece : Manager()->ActiveCircles()) {
         out.push_back({glm::vec2(piece->transform().position()), 0.5f * piece->transform().localScale().x});
     }
     return out;
@@ -167,7 +187,7 @@ private:
 };
 
 /// The same circles at rest in a bare world, stepped TIMED_FRAMES times after as many untimed.
-double RunBare(const std::vector<Piece>& pieces, int& awake) {
+double RunBare(const std::vector<Piece>& pieces, int& awakeAtStart, int& awake) {
     b2World world(b2Vec2(0.0f, -9.81f));
     BareContacts contacts;
     world.SetContactListener(&contacts);
@@ -203,18 +223,23 @@ double RunBare(const std::vector<Piece>& pieces, int& awake) {
         world.Step(DT, engine::Physics2D::velocityIterations(), engine::Physics2D::positionIterations());
         contacts.AfterStep(world);
     };
-    for (int i = 0; i < SETTLE_FRAMES; ++i) {
+    const auto countAwake = [&] {
+        int n = 0;
+        for (b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+            n += b->GetType() == b2_dynamicBody && b->IsAwake();
+        }
+        return n;
+    };
+    for (int i = 0; i < SETTLE_FRAMES || (countAwake() > 0 && i < MAX_SETTLE_FRAMES); ++i) {
         step();
     }
+    awakeAtStart = countAwake();
     const double start = ThreadSeconds();
     for (int i = 0; i < TIMED_FRAMES; ++i) {
         step();
     }
     const double seconds = ThreadSeconds() - start;
-    awake = 0;
-    for (b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
-        awake += b->GetType() == b2_dynamicBody && b->IsAwake();
-    }
+    awake = countAwake();
     return seconds;
 }
 
@@ -223,10 +248,12 @@ void BM_Merge_RestingPile(benchmark::State& state) {
     double engineSeconds = 0, bareSeconds = 0;
     long allocs = 0;
     int rounds = 0;
-    int engineAwake = 0, bareAwake = 0;
+    int pieces = 0, engineAwakeAtStart = 0, engineAwake = 0, bareAwakeAtStart = 0, bareAwake = 0;
     for (auto _ : state) {
         BootGame(n);
-        const std::vector<Piece> pieces = Pieces();
+        const std::vector<Piece> placed = Pieces();
+        pieces = static_cast<int>(placed.size());
+        engineAwakeAtStart = EngineAwake();
         const long before = allocations.load();
         const double start = ThreadSeconds();
         for (int i = 0; i < TIMED_FRAMES; ++i) {
@@ -234,23 +261,21 @@ void BM_Merge_RestingPile(benchmark::State& state) {
         }
         const double engineTime = ThreadSeconds() - start;
         allocs += allocations.load() - before;
-        engineAwake = 0;
-        for (merge::Circle* piece : engine::GameObject::Find("PlumGameManager")
-                                        ->GetComponent<merge::PlumGameManager>()
-                                        ->ActiveCircles()) {
-            engineAwake += piece->rigid->IsAwake();
-        }
-        const double bareTime = RunBare(pieces, bareAwake);
+        engineAwake = EngineAwake();
+        const double bareTime = RunBare(placed, bareAwakeAtStart, bareAwake);
         engine::Engine::Reset();
         engineSeconds += engineTime;
         bareSeconds += bareTime;
         ++rounds;
         state.SetIterationTime(engineTime);
     }
+    state.counters["pieces"] = pieces;
     state.counters["engine_ms"] = engineSeconds * 1000 / rounds;
     state.counters["bare_ms"] = bareSeconds * 1000 / rounds;
     state.counters["ratio"] = engineSeconds / bareSeconds;
+    state.counters["engine_awake0"] = engineAwakeAtStart;
     state.counters["engine_awake"] = engineAwake;
+    state.counters["bare_awake0"] = bareAwakeAtStart;
     state.counters["bare_awake"] = bareAwake;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / (rounds * TIMED_FRAMES);
 }

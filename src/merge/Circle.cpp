@@ -82,6 +82,7 @@ void Circle::OnDisable() {
     level = 0;
     isDrag = false;
     isMerge = false;
+    wasBusy_ = false;
     vanishing_ = false;
     transform().SetLocalPosition(glm::vec3(0.0f));
     transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -116,6 +117,10 @@ void Circle::Update() {
     if (isDrag) {
         FollowPointer();
     }
+    if (wasBusy_ && !isMerge) {
+        WakeForMerge();
+    }
+    wasBusy_ = isMerge;
 }
 
 void Circle::FollowPointer() {
@@ -167,6 +172,15 @@ void Circle::TryMerge(Circle& other) {
         sound->Play();
     }
     LevelUp();
+}
+
+void Circle::WakeForMerge() {
+    // The physics reports no stays between bodies that sleep, and a piece may have fallen asleep next to an
+    // equal one while it or that one was busy. Waking it wakes the pile it touches, so the next step reports
+    // its contacts again and the merge test above sees the equal neighbour.
+    if (engine::Rigidbody2D* body = rigid.Get()) {
+        body->WakeUp();
+    }
 }
 
 // ---- growing -------------------------------------------------------------------------------------------

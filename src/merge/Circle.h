@@ -94,11 +94,14 @@ public:
 private:
     void FollowPointer();
     void TryMerge(Circle& other);
+    /// Wakes the piece once it stops being busy, so it looks at the pieces it touches again.
+    void WakeForMerge();
     engine::Coroutine GrowRoutine();
     engine::Coroutine HideRoutine(glm::vec3 targetPos, bool inPlace);
     void ShowMaxBanner();
 
     bool vanishing_ = false;
+    bool wasBusy_ = false; // isMerge as the last Update saw it
 };
 
 } // namespace merge

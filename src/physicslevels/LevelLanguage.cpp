@@ -1,11 +1,11 @@
 #include "physicslevels/LevelLanguage.h"
 
-#include "engine/data/PlayerPrefs.h"
+#include "common/AppLanguage.h"
 
 namespace physicslevels {
 
 bool LevelLanguage::IsEnglish() {
-    return engine::PlayerPrefs::GetString(KEY, "zh") == "en";
+    return common::AppLanguage::Current() == common::ELanguage::English;
 }
 
 std::string LevelLanguage::Pick(std::string_view zh, std::string_view en) {

@@ -1,6 +1,6 @@
 #pragma once
-// LevelLanguage: the app's one language as the physics levels read it: the choice stored under
-// "puzzLanguage" ("en" is English, anything else or nothing is Chinese), and the scene's own texts in both.
+// LevelLanguage: the app's one language (common::AppLanguage) as the physics levels read it, to pick each
+// text given in both languages (the levels' names come as {"zh", "en"} pairs with the level data).
 #include <string>
 #include <string_view>
 
@@ -12,8 +12,6 @@ public:
     static bool IsEnglish();
     /// zh or en, following the app's language.
     static std::string Pick(std::string_view zh, std::string_view en);
-    /// The stored choice's key in the preferences.
-    static constexpr const char* KEY = "puzzLanguage";
 };
 
 } // namespace physicslevels

@@ -1,6 +1,7 @@
 // The built program plays a whole merge game by script, headless: it starts the game, drops a piece every
 // 1.05 s near the middle until the pile stays in the danger zone, and the game ends. The end screen's
-// final score is the one stored under "MaxScore".
+// final score is the one stored under "MaxScore". English was chosen in the block puzzle beforehand, in
+// an earlier run on the same preferences: the end screen speaks it, and "分数: " stays as it stands.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,7 +51,15 @@ protected:
 TEST_F(MergeGame, AScriptedGameEndsAndStoresItsScoreAsTheBest) {
     const fs::path script = fs::path(MINIBOX_SOURCE_DIR) / "tests/app/scripts/merge-game-over.json";
     const fs::path prefs = dir / "prefs.sqlite3";
+    const fs::path language = dir / "language.json";
+    std::ofstream(language) << R"([{"at": 0.5, "click": "btn-puzz"}, {"at": 1.5, "click": "btn-language"},
+                                   {"at": 2.5, "click": "btn-lang-en"}, {"at": 3.5, "quit": true}])";
     std::string out;
+    ASSERT_EQ(Program(fmt::format("--headless --seconds 10 --script '{}' --prefs '{}'", language.string(),
+                                  prefs.string()),
+                      out),
+              0)
+        << ReadMergeOutput(dir / "err.txt");
     ASSERT_EQ(
         Program(fmt::format("--headless --scene GameScene --seed 7 --seconds 432 --script '{}' --prefs '{}' "
                             "--trace '{}'",
@@ -64,6 +73,10 @@ TEST_F(MergeGame, AScriptedGameEndsAndStoresItsScoreAsTheBest) {
     ASSERT_TRUE(std::regex_search(trace, found, std::regex("\"text\":\"分数: ([0-9]+)\"")))
         << "no end screen";
     const int finalScore = std::stoi(found[1]);
+    for (const char* english : {"\"text\":\"Game Over\"", "\"text\":\"Play again\"", "\"text\":\"Home\""}) {
+        EXPECT_NE(trace.find(english), std::string::npos) << english;
+    }
+    EXPECT_EQ(trace.find("游戏结束"), std::string::npos) << "the end screen is still in Chinese";
     EXPECT_GT(finalScore, 0);
     ASSERT_EQ(Program(fmt::format("prefs get MaxScore --prefs '{}'", prefs.string()), out), 0)
         << ReadMergeOutput(dir / "err.txt");

@@ -158,6 +158,7 @@ TEST_F(CircleTest, TouchingPiecesMergeOnceTheGrowthEndsEvenAfterSleeping) {
     a->isMerge = true; // a piece still growing next to an equal one
     StepSeconds(2.0);
     ASSERT_TRUE(a->gameObject().activeSelf() && b->gameObject().activeSelf());
+    ASSERT_FALSE(a->rigid->IsAwake() || b->rigid->IsAwake()) << "the pair should be at rest by now";
     a->isMerge = false;
     StepSeconds(1.0);
     EXPECT_EQ(Manager()->score, 8);

@@ -2,12 +2,14 @@
 // screen's "分数: " stays as it stands in both.
 #include "MergeWorld.h"
 
+#include "common/AppLanguage.h"
+
 namespace merge_test {
 namespace {
 
 struct LanguageCase {
     const char* name;
-    const char* stored; // the app's language preference; nullptr for none
+    const char* stored; // the app's stored language code; nullptr for none
     const char* play;   // the start button's label
     const char* home;   // the end screen's way back
 };
@@ -16,7 +18,7 @@ class MergeLanguage : public MergeWorld, public testing::WithParamInterface<Lang
 protected:
     void BeforeBoot() override {
         if (GetParam().stored != nullptr) {
-            engine::PlayerPrefs::SetString("puzzLanguage", GetParam().stored);
+            engine::PlayerPrefs::SetString(common::AppLanguage::KEY, GetParam().stored);
         }
     }
     static std::string Label(const std::string& button) {

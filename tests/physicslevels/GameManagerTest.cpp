@@ -2,13 +2,13 @@
 // 2 s later), the wrap after the last level, restart, skip by video, the way home, the framing and title.
 #include "LevelsWorld.h"
 
+#include "common/AppLanguage.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "physicslevels/Level.h"
-#include "physicslevels/LevelLanguage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(GameManager, GoingHome,
 
 TEST_F(GameManagerTest, TheCameraStandsAtTheLevelsCameraPointAndTheTitleFollowsTheLanguage) {
     WriteLevel("00", ReachLevel("Far", "Eat", {5, -2}));
-    engine::PlayerPrefs::SetString(physicslevels::LevelLanguage::KEY, "en");
+    common::AppLanguage::Set(common::ELanguage::English); // as the puzzle's language window does
     Boot(0);
     const glm::vec3 at = Manager().MainCam->transform().position();
     EXPECT_FLOAT_EQ(at.x, 5.0f);
@@ -247,7 +247,7 @@ TEST_F(GameManagerTest, TheCameraStandsAtTheLevelsCameraPointAndTheTitleFollowsT
     EXPECT_FLOAT_EQ(at.z, -10.0f) << "the camera keeps its depth";
     EXPECT_FLOAT_EQ(Manager().MainCam->orthographicSize(), 8.0f) << "the reference screen sees CameSize";
     EXPECT_EQ(Manager().text->text(), "Far en");
-    engine::PlayerPrefs::SetString(physicslevels::LevelLanguage::KEY, "zh");
+    common::AppLanguage::Set(common::ELanguage::Chinese);
     Manager().Restart();
     EXPECT_EQ(Manager().text->text(), "Far 中");
 }

@@ -200,8 +200,8 @@ void ParticleSystem::RunBursts(float to) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt < 0) {
-        return;
+    if (dt < 0 || (!playing_ && !emitting_ && particles_.empty())) {
+        return; // idle (a pool of effects waiting for their turn): nothing to age, emit or end
     }
     // Age and move the particles alive before this step; ones born below start at their spawn point.
     glm::vec3 gravity = GRAVITY * gravityModifier;

@@ -15,21 +15,28 @@
 #include "engine/core/TypeName.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 namespace {
+// A system is shared between its phase's list and a pass running it: a system that removes or replaces
+// itself (or another) while it runs keeps its function alive until it returns.
 struct System {
     std::string name;
     std::function<void()> fn;
+    bool removed = false; // taken out during a pass; dropped from the list once no pass runs
 };
+using SystemList = std::vector<std::shared_ptr<System>>;
 struct LoopState {
     // Every awoken component in creation order; a freed one leaves a null until the next compaction, so
     // the frame loops may run while callbacks add and remove components.
     std::vector<Component*> behaviours;
     std::vector<ObjectId> startQueue;
-    std::array<std::vector<System>, 6> systems;
+    std::array<SystemList, 6> systems;
+    int runningPasses = 0;       // system passes under way (a system may run a frame of its own)
+    bool systemsRemoved = false; // some entry is marked removed
     double fixedAccumulator = 0;
     bool needsCompaction = false;
 };
@@ -41,14 +48,41 @@ LoopState& PlayerLoopStatics() {
 // At most this many fixed steps per frame; a longer stall is dropped rather than spiralling.
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 17;
 
+void DropRemovedSystems(LoopState& s) {
+    if (s.runningPasses > 0 || !s.systemsRemoved) {
+        return;
+    }
+    for (SystemList& list : s.systems) {
+        std::erase_if(list, [](const auto& system) { return system->removed; });
+    }
+    s.systemsRemoved = false;
+}
+
 void RunSystems(EPlayerLoopPhase phase) {
-    // A copy, so a system may install or remove systems.
-    const auto systems = PlayerLoopStatics().systems[static_cast<std::size_t>(phase)];
-    for (const auto& system : systems) {
+    // The live list, walked by index without a copy: systems added during the pass are appended and wait
+    // for the next pass; removed ones stay in place, marked, until no pass runs, so indices hold.
+    LoopState& s = PlayerLoopStatics();
+    const SystemList& list = s.systems[static_cast<std::size_t>(phase)];
+    const std::size_t count = list.size();
+    struct Pass { // ends the pass however the loop is left
+        LoopState& s;
+        explicit Pass(LoopState& state) : s(state) { ++s.runningPasses; }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass() {
+            --s.runningPasses;
+            DropRemovedSystems(s);
+        }
+    } pass(s);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<System> system = list[i]; // no allocation: a count goes up
+        if (system->removed) {
+            continue;
+        }
         try {
-            system.fn();
+            system->fn();
         } catch (const std::exception& e) {
-            Log::Error("System '{}' threw: {}", system.name, e.what());
+            Log::Error("System '{}' threw: {}", system->name, e.what());
         }
     }
 }
@@ -78,26 +112,35 @@ template <class F> void PlayerLoop::Dispatch(const char* callback, F&& call) {
 }
 
 void PlayerLoop::AddSystem(EPlayerLoopPhase phase, std::string name, std::function<void()> fn) {
-    auto& list = PlayerLoopStatics().systems[static_cast<std::size_t>(phase)];
+    LoopState& s = PlayerLoopStatics();
+    SystemList& list = s.systems[static_cast<std::size_t>(phase)];
     for (auto& system : list) {
-        if (system.name == name) {
-            system.fn = std::move(fn);
+        if (!system->removed && system->name == name) {
+            // A new entry in the old one's place: a pass running the old function keeps it until it returns.
+            system = std::make_shared<System>(System{std::move(name), std::move(fn)});
             return;
         }
     }
-    list.push_back({std::move(name), std::move(fn)});
+    list.push_back(std::make_shared<System>(System{std::move(name), std::move(fn)}));
 }
 
 void PlayerLoop::RemoveSystem(const std::string& name) {
-    for (auto& list : PlayerLoopStatics().systems) {
-        std::erase_if(list, [&](const System& s) { return s.name == name; });
+    LoopState& s = PlayerLoopStatics();
+    for (SystemList& list : s.systems) {
+        for (auto& system : list) {
+            if (!system->removed && system->name == name) {
+                system->removed = true;
+                s.systemsRemoved = true;
+            }
+        }
     }
+    DropRemovedSystems(s);
 }
 
 bool PlayerLoop::HasSystem(const std::string& name) {
     for (const auto& list : PlayerLoopStatics().systems) {
         for (const auto& system : list) {
-            if (system.name == name) {
+            if (!system->removed && system->name == name) {
                 return true;
             }
         }

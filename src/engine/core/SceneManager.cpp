@@ -123,14 +123,13 @@ Scene& SceneManager::PersistentScene() {
     return *s.persistent;
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() {
-    std::vector<Scene*> scenes;
+SceneManager::LoadedSceneList SceneManager::LoadedScenes() {
+    LoadedSceneList scenes;
     auto& s = SceneManagerStatics();
-    if (s.active) {
-        scenes.push_back(s.active.get());
-    }
-    if (s.persistent) {
-        scenes.push_back(s.persistent.get());
+    for (Scene* scene : {s.active.get(), s.persistent.get()}) {
+        if (scene != nullptr) {
+            scenes.scenes_[scenes.count_++] = scene;
+        }
     }
     return scenes;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Sink.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,21 @@ public:
     static Scene* GetActiveScene();
     /// The scene of objects kept across loads.
     static Scene& PersistentScene();
+    /// The loaded scenes as a value (at most two, no heap): a load or unload while it is walked does not
+    /// change it.
+    class LoadedSceneList {
+    public:
+        Scene* const* begin() const { return scenes_.data(); }
+        Scene* const* end() const { return scenes_.data() + count_; }
+        std::size_t size() const { return count_; }
+
+    private:
+        friend class SceneManager;
+        std::array<Scene*, 2> scenes_{};
+        std::size_t count_ = 0;
+    };
     /// Every loaded scene: the active one first, then the persistent one.
-    static std::vector<Scene*> LoadedScenes();
+    static LoadedSceneList LoadedScenes();
 
     /// Raised after a scene was built and its objects awoken.
     static Sink<Scene&> SceneLoaded();

@@ -41,13 +41,28 @@ const ContactTracker2D::Pair* ContactTracker2D::Find(std::uint64_t key) const {
 }
 
 ContactTracker2D::Pair& ContactTracker2D::Insert(Pair pair) {
-    index_[pair.key] = static_cast<std::uint32_t>(pairs_.size());
+    const auto at = static_cast<std::uint32_t>(pairs_.size());
+    if (spareNodes_.empty()) {
+        index_[pair.key] = at;
+    } else {
+        auto node = std::move(spareNodes_.back());
+        spareNodes_.pop_back();
+        node.key() = pair.key;
+        node.mapped() = at;
+        index_.insert(std::move(node));
+    }
     pairs_.push_back(std::move(pair));
     return pairs_.back();
 }
 
 void ContactTracker2D::EraseAt(std::size_t index) {
-    index_.erase(pairs_[index].key);
+    // The map's node and the contact list keep their memory for the next pair: a pile whose contacts come
+    // and go allocates nothing once it has been this big.
+    if (auto node = index_.extract(pairs_[index].key)) {
+        spareNodes_.push_back(std::move(node));
+    }
+    pairs_[index].contacts.clear();
+    spareContacts_.push_back(std::move(pairs_[index].contacts));
     if (index + 1 != pairs_.size()) {
         pairs_[index] = std::move(pairs_.back());
         index_[pairs_[index].key] = static_cast<std::uint32_t>(index);
@@ -75,6 +90,11 @@ bool ContactTracker2D::Listens(Collider2D& collider) const {
         (collider.attached_ != nullptr && &collider.attached_->gameObject() != &collider.gameObject() &&
          listens(collider.attached_->gameObject()));
     return collider.listens_;
+}
+
+bool ContactTracker2D::Awake(const Pair& pair) {
+    const auto awake = [](const Collider2D& c) { return c.body_ != nullptr && c.body_->IsAwake(); };
+    return awake(*pair.a) || awake(*pair.b);
 }
 
 std::uint64_t ContactTracker2D::Key(const Collider2D& a, const Collider2D& b) {
@@ -147,6 +167,10 @@ void ContactTracker2D::BeginContact(b2Contact* contact) {
         pair.trigger = trigger;
         pair.beganStep = step_;
         pair.touching = 1;
+        if (!spareContacts_.empty()) {
+            pair.contacts = std::move(spareContacts_.back());
+            spareContacts_.pop_back();
+        }
         pair.contacts.push_back(contact);
         const Pair& added = Insert(std::move(pair));
         Queue(EKind::Enter, added, added.contacts);
@@ -188,7 +212,8 @@ void ContactTracker2D::EndStep() {
             EraseAt(i);
             continue; // the last pair moved here
         }
-        if (pair.beganStep < step_ && (Listens(*pair.a) || Listens(*pair.b))) {
+        if (pair.beganStep < step_ && (pair.trigger || Awake(pair)) &&
+            (Listens(*pair.a) || Listens(*pair.b))) {
             Queue(EKind::Stay, pair, pair.contacts);
         }
         ++i;

@@ -7,9 +7,13 @@
 // the step and still does, and delivers the queue after the step. Callbacks may create, move, disable and
 // destroy colliders: a delivery that starts another only queues, and the outer loop drains the queue.
 //
-// Stays go out on every step while a pair touches, sleeping bodies included (a resting pile keeps reporting),
-// but only for pairs where some object has a component that may take them: the physics components and
-// Transform take none, so piles of plain bodies cost no deliveries.
+// Stays go out on every step while a pair touches, but only for pairs where some object has a component that
+// may take them (the physics components and Transform take none, so piles of plain bodies cost no
+// deliveries), and for collisions only while one of the two bodies is awake: Box2D does not update the
+// contact of two bodies that sleep (a static body never wakes), so a sleeping pair's contact cannot have
+// changed and a resting pile costs no stays. Code that needs to look at such a pair again wakes one of its
+// bodies (the whole touching pile wakes with it). Trigger overlaps keep their stays while asleep: a body
+// resting in a zone is still in it, and time spent there counts.
 //
 // A collider being rebuilt (new size, scale, trigger flag or body) loses and regains its fixture contacts;
 // those pairs are suspended rather than ended, and only exit if the next step does not find them again.
@@ -84,6 +88,8 @@ private:
     };
 
     static std::uint64_t Key(const Collider2D& a, const Collider2D& b);
+    /// True when one of the pair's bodies is awake (static bodies never are).
+    static bool Awake(const Pair& pair);
     void Queue(EKind kind, const Pair& pair, const std::vector<b2Contact*>& contacts);
     void DeliverEvent(const Event& e, const std::vector<ContactPoint2D>& points);
     void Send(const Event& e, const std::vector<ContactPoint2D>& points, bool toA);
@@ -102,6 +108,8 @@ private:
 
     std::vector<Pair> pairs_; // in a stable order (creation, then swap-removal), so stays are reproducible
     std::unordered_map<std::uint64_t, std::uint32_t> index_; // key -> position in pairs_
+    std::vector<decltype(index_)::node_type> spareNodes_;    // nodes of ended pairs, for new ones
+    std::vector<std::vector<b2Contact*>> spareContacts_;     // contact lists of ended pairs, emptied
     std::vector<Event> pending_;
     std::vector<ContactPoint2D> pendingPoints_;
     std::vector<Event> delivering_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace engine {
 
@@ -284,14 +285,49 @@ glm::vec3 Canvas::ScreenToWorld(glm::vec2 screen) const {
     return {screen, 0.0f};
 }
 
-std::vector<Canvas*> Canvas::ActiveCanvases() {
-    std::vector<Canvas*> out;
+namespace {
+/// Buffers not lent out now; each keeps the room it grew to.
+std::vector<std::unique_ptr<std::vector<Canvas*>>>& SpareLists() {
+    static std::vector<std::unique_ptr<std::vector<Canvas*>>> spare;
+    return spare;
+}
+} // namespace
+
+Canvas::List::List() {
+    auto& spare = SpareLists();
+    if (spare.empty()) {
+        items_ = new std::vector<Canvas*>();
+    } else {
+        items_ = spare.back().release();
+        spare.pop_back();
+    }
+}
+
+Canvas::List::~List() {
+    if (items_ != nullptr) {
+        items_->clear();
+        SpareLists().emplace_back(items_);
+    }
+}
+
+Canvas::List Canvas::ActiveCanvases() {
+    List list;
+    std::vector<Canvas*>& out = *list.items_;
     std::ranges::copy_if(Enabled(), std::back_inserter(out), [](const Canvas* c) { return c->isLayer(); });
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
-                                                  : a->enableSerial_ < b->enableSerial_;
-    });
-    return out;
+    const auto drawsAfter = [](const Canvas& a, const Canvas& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder
+                                                : a.enableSerial_ > b.enableSerial_;
+    };
+    // Insertion sort: stable and without a buffer (std::stable_sort may take one); there are few layers.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && drawsAfter(*out[j - 1], *c); --j) {
+            out[j] = out[j - 1];
+        }
+        out[j] = c;
+    }
+    return list;
 }
 
 Canvas* Canvas::Of(const GameObject& object) {

@@ -84,9 +84,34 @@ public:
     /// Screen pixels → a world point on the canvas plane.
     glm::vec3 ScreenToWorld(glm::vec2 screen) const;
 
+    /// A list of canvases in a buffer lent from a pool for as long as the list lives, and given back
+    /// (emptied, its room kept) when it goes: taking one every frame allocates nothing once the pool has
+    /// grown, and lists taken while another is walked get buffers of their own. The list is a snapshot:
+    /// canvases enabled or disabled while it is walked do not change it.
+    class List {
+    public:
+        List();
+        ~List();
+        List(List&& other) noexcept : items_(other.items_) { other.items_ = nullptr; }
+        List(const List&) = delete;
+        List& operator=(const List&) = delete;
+        List& operator=(List&&) = delete;
+
+        auto begin() const { return items_->cbegin(); }
+        auto end() const { return items_->cend(); }
+        auto rbegin() const { return items_->crbegin(); }
+        auto rend() const { return items_->crend(); }
+        std::size_t size() const { return items_->size(); }
+        bool empty() const { return items_->empty(); }
+        Canvas* operator[](std::size_t i) const { return (*items_)[i]; }
+
+    private:
+        friend class Canvas;
+        std::vector<Canvas*>* items_;
+    };
     /// Every enabled canvas that is a draw layer, in the order they draw (ascending sortingOrder, then
     /// enabling order).
-    static std::vector<Canvas*> ActiveCanvases();
+    static List ActiveCanvases();
     /// The canvas an object's UI belongs to (the nearest Canvas up the hierarchy), or nullptr.
     static Canvas* Of(const GameObject& object);
     /// The draw layer an object's UI draws in (the nearest enabled layer canvas up the hierarchy), or

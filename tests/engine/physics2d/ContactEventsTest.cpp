@@ -337,10 +337,40 @@ TEST_F(ContactEvents, StaysAreGatheredOnlyForComponentsThatOverrideAStayCallback
     StepSeconds(1.0);
     EXPECT_EQ(enterOnly->enters, 1);
     EXPECT_GT(derived->stays, 10);
-    // A listener added later is heard from the next step on.
+    // A listener added later is heard from the next step on (the ball, at rest by now, is woken: a
+    // sleeping pair reports no stays).
     auto* late = quiet->AddComponent<StayCounter>();
+    quiet->GetComponent<engine::Rigidbody2D>()->WakeUp();
     Step(5);
     EXPECT_GE(late->stays, 4);
+}
+
+// A pile at rest costs no stays: once both bodies of a collision sleep its stays stop (its contact cannot
+// change), and they come back on the step after one body is woken; an overlap with a trigger keeps its
+// stays while the body in it sleeps (time spent in a zone still counts).
+TEST_F(ContactEvents, SleepingPairsReportNoStaysUntilWokenButTriggerOverlapsGoOn) {
+    Ground();
+    GameObject* low = Ball("Low", {0.0f, 0.5f});
+    GameObject* high = Ball("High", {0.0f, 1.5f});
+    auto* zone = GameObject::Create("Zone");
+    zone->transform().SetPosition({0.0f, 1.5f, 0.0f});
+    zone->AddComponent<engine::BoxCollider2D>(glm::vec2(2.0f, 0.5f))->SetIsTrigger(true);
+    Log(high);
+    auto* lowBody = low->GetComponent<engine::Rigidbody2D>();
+    auto* highBody = high->GetComponent<engine::Rigidbody2D>();
+    StepSeconds(2.0);
+    ASSERT_FALSE(lowBody->IsAwake() || highBody->IsAwake()) << "the stack should be at rest";
+    const int collisionStays = Count("High", "CollisionStay", "Low");
+    const int triggerStays = Count("High", "TriggerStay", "Zone");
+    EXPECT_GT(collisionStays, 10) << "stays while the stack settled";
+    Step(10);
+    EXPECT_EQ(Count("High", "CollisionStay", "Low"), collisionStays) << "no stays between sleeping bodies";
+    EXPECT_EQ(Count("High", "TriggerStay", "Zone"), triggerStays + 10) << "the overlap goes on";
+    EXPECT_EQ(Count("High", "CollisionExit", "Low"), 0);
+
+    lowBody->WakeUp(); // the lower body alone: the pair is awake again
+    Step(3);
+    EXPECT_EQ(Count("High", "CollisionStay", "Low"), collisionStays + 3);
 }
 
 } // namespace

@@ -35,4 +35,60 @@ TEST_F(CanvasTest, OnARectTransformItSaysNothing) {
     EXPECT_EQ(CountLogsContaining("Canvas on"), 0);
 }
 
+// The draw layers in draw order are a snapshot: enabling and disabling canvases while the list is walked,
+// and taking another list meanwhile (a callback that asks again), change neither list, and the next list
+// sees the change.
+TEST_F(CanvasTest, TheLayerListIsASnapshotThatOuterAndInnerWalksKeep) {
+    const auto layer = [](const char* name, int order) {
+        auto* canvas = GameObject::Create<engine::RectTransform>(name)->AddComponent<engine::Canvas>();
+        canvas->sortingOrder = order;
+        return canvas;
+    };
+    const auto names = [](const engine::Canvas::List& list) {
+        std::vector<std::string> out;
+        for (engine::Canvas* c : list) {
+            out.push_back(c->gameObject().name());
+        }
+        return out;
+    };
+    layer("Top", 5);
+    engine::Canvas* bottom = layer("Bottom", -1);
+    engine::Canvas* middle = layer("Middle", 0);
+    layer("SameAsMiddle", 0); // the same order, enabled later: drawn later
+    struct Pass {
+        engine::Canvas* at; // the change is made while the walk is at this canvas
+        bool middleActive;
+        const char* added; // a layer enabled meanwhile, under all the others
+        std::vector<std::string> outer, inner;
+    };
+    // The second pass reuses the buffers the first gave back.
+    const Pass passes[] = {
+        {middle,
+         false,
+         "Late",
+         {"Bottom", "Middle", "SameAsMiddle", "Top"},
+         {"Late", "Bottom", "SameAsMiddle", "Top"}},
+        {bottom,
+         true,
+         "Later",
+         {"Late", "Bottom", "SameAsMiddle", "Top"},
+         {"Late", "Later", "Bottom", "SameAsMiddle", "Middle", "Top"}},
+    };
+    for (const Pass& pass : passes) {
+        SCOPED_TRACE(pass.added);
+        std::vector<std::string> outer, inner;
+        for (engine::Canvas* c : engine::Canvas::ActiveCanvases()) {
+            outer.push_back(c->gameObject().name());
+            if (c == pass.at) {
+                middle->gameObject().SetActive(pass.middleActive);
+                layer(pass.added, -5);
+                inner = names(engine::Canvas::ActiveCanvases());
+            }
+        }
+        EXPECT_EQ(outer, pass.outer);
+        EXPECT_EQ(inner, pass.inner);
+    }
+    EXPECT_EQ(names(engine::Canvas::ActiveCanvases()), passes[1].inner);
+}
+
 } // namespace
