@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
+
 namespace bottle {
 
 namespace {
@@ -23,11 +26,15 @@ std::string ReadLine(std::string_view line, int catalogueSize, RandomLevel& leve
         if (!index.is_number_integer()) {
             return "has a room index that is not an integer";
         }
-        const int k = index.get<int>();
-        if (k < 0 || (catalogueSize >= 0 && k >= catalogueSize)) {
-            return fmt::format("names room {}, outside the catalogue of {} rooms", k, catalogueSize);
+        // Compared before narrowing: a number beyond an int would wrap into the catalogue.
+        const bool inRange = index.is_number_unsigned()
+                                 ? index.get<std::uint64_t>() < static_cast<std::uint64_t>(INT_MAX)
+                                 : index.get<std::int64_t>() >= 0 && index.get<std::int64_t>() < INT_MAX;
+        if (!inRange || (catalogueSize >= 0 && index.get<std::int64_t>() >= catalogueSize)) {
+            return fmt::format("names room {}, outside the catalogue of {} rooms", index.dump(),
+                               catalogueSize);
         }
-        level.roomsIndexes.push_back(k);
+        level.roomsIndexes.push_back(index.get<int>());
     }
     return "";
 }

@@ -141,6 +141,23 @@ TEST_F(WorldControlTest, TheLevelListReportsABadLineAndKeepsTheRest) {
     EXPECT_GT(bottle::RandomLevelsData::Load().size(), 3u);
 }
 
+TEST_F(WorldControlTest, ARoomIndexBeyondAnIntIsRefusedNotWrappedIntoTheCatalogue) {
+    // 4294967296 and 2^64 - 1 wrap to 0 and -1 as an int: the first would quietly name room 0.
+    for (const char* index : {"4294967296", "18446744073709551615", "-9223372036854775808", "-1"}) {
+        SCOPED_TRACE(index);
+        const std::string text = std::string("{\"roomsIndexes\":[1,") + index + "]}\n";
+        const auto levels = bottle::RandomLevelsData::Parse(text, "list.jsonl", 8);
+        ASSERT_EQ(levels.size(), 1u);
+        EXPECT_TRUE(levels[0].roomsIndexes.empty());
+        const auto errors = ErrorLines();
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find(std::string("list.jsonl:1: the level line names room ") + index),
+                  std::string::npos)
+            << errors[0];
+        ClearLog();
+    }
+}
+
 TEST_F(WorldControlTest, ColoursGoByLevelInTurn) {
     bottle::LevelColorData table;
     table.configColors = {
