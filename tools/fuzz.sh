@@ -7,8 +7,10 @@
 # oom-); rerun it with build/fuzz/tests/fuzz/TARGET FILE, and once mended copy it into
 # tests/fuzz/seeds/TARGET as finding-NAME.
 #
-#   tools/fuzz.sh [--seconds S] [--jobs N] [--no-build] [TARGET...]
+#   tools/fuzz.sh [--seconds S] [--runs N] [--jobs N] [--no-build] [TARGET...]
 #     --seconds S   fuzzing time per target (default 60)
+#     --runs N      stop each target after N inputs, mutated from a fixed seed: the same run every time, so a
+#                   check that passed once passes again (the time still caps it)
 #     --jobs N      targets run at once, one core each (default: half the cores, at most 6)
 #     --no-build    use the programs already built in build/fuzz
 #     --keep        keep the scratch corpora (build/fuzz/corpus/TARGET) and add to them on the next run
@@ -21,6 +23,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 seconds=60
+run_limit=()
 cores="$(nproc)"
 jobs=$((cores / 2))
 ((jobs > 6)) && jobs=6
@@ -31,6 +34,7 @@ targets=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
+    --runs) run_limit=("-runs=$2" "-seed=1"); shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     --no-build) build=0; shift ;;
     --keep) keep=1; shift ;;
@@ -87,7 +91,7 @@ run_target() {
     mapfile -t -O "${#options[@]}" options < <(target_options "$name")
     local rc=0
     # One core per target; a slow input is a finding too (the readers are meant to be linear).
-    "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -print_final_stats=1 \
+    "$program" -max_total_time="$seconds" "${run_limit[@]}" -timeout=25 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$findings/" "${options[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1 || rc=$?
     local runs execs corp found
     runs="$(grep -Eo '^stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo 0)"

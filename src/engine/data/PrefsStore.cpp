@@ -282,6 +282,15 @@ PrefsStore::OpenOutcome PrefsStore::CheckHeader(const std::filesystem::path& pat
     if (std::memcmp(header, MAGIC, sizeof MAGIC) != 0) {
         return {EOpenResult::NotAStore, "no SQLite header"};
     }
+    // The file format's write and read versions (offsets 18 and 19): SQLite writes 1 or 2. A higher write
+    // version opens the file read-only, so every save would fail for the rest of the session.
+    const auto writeVersion = static_cast<unsigned char>(header[18]);
+    const auto readVersion = static_cast<unsigned char>(header[19]);
+    if (writeVersion < 1 || writeVersion > 2 || readVersion < 1 || readVersion > 2) {
+        return {EOpenResult::NotAStore,
+                fmt::format("file format versions {} and {}, where SQLite writes 1 or 2", writeVersion,
+                            readVersion)};
+    }
     return {};
 }
 

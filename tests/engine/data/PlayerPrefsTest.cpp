@@ -436,6 +436,13 @@ const DamageCase DAMAGE_CASES[] = {
          return bytes;
      },
      true},
+    {"a write version no SQLite writes",
+     [](const std::filesystem::path& scratch) {
+         auto bytes = ValidStoreBytes(scratch, 5);
+         bytes[18] = '\x05'; // SQLite writes 1 or 2; a higher number opens the file read-only
+         return bytes;
+     },
+     true},
     {"a key changed in place, out of key order",
      [](const std::filesystem::path& scratch) {
          auto bytes = ValidStoreBytes(scratch, 5);
