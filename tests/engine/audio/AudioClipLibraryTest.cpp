@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -61,9 +62,11 @@ protected:
         AudioWorld::SetUp();
         SoundRecipeRegistry::Register({{"test_thread", "notes its thread", false, ThreadNoting},
                                        {"test_slow", "takes 150 ms", false, Slow}});
-        folder = std::filesystem::temp_directory_path() /
-                 ("minibox_sounds_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // CTest runs each test in a process of its own, in parallel, and under the sanitizers a fixture
+        // lands at the same address in each: the process id keeps their folders apart.
+        folder =
+            std::filesystem::temp_directory_path() / ("minibox_sounds_" + std::to_string(getpid()) + "_" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         previous = AudioClipLibrary::soundsFolder();
         AudioClipLibrary::SetSoundsFolder(folder);
