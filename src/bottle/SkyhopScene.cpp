@@ -14,6 +14,7 @@
 #include "bottle/CameraVipMode.h"
 #include "bottle/GamePlayControl.h"
 #include "bottle/GameSettings.h"
+#include "bottle/RoomObjectsRegistry.h"
 #include "bottle/SkyhopHud.h"
 #include "bottle/SkyhopInstaller.h"
 #include "bottle/TapBackdrop.h"
@@ -210,6 +211,7 @@ void MakeScreen(SkyhopHud& hud) {
 
 void SkyhopScene::RegisterComponents() {
     RegisterBottleComponents();
+    RegisterRoomObjectComponents();
 }
 
 void SkyhopScene::Build(engine::Scene&) {
