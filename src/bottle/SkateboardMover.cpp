@@ -68,6 +68,13 @@ void SkateboardMover::OnTriggerExit(engine::Collider& other) {
 }
 
 void SkateboardMover::OnDisable() {
+    // A room is switched off (and then destroyed) before the bottle is placed again: a bottle still riding
+    // would go with it. Children are switched off after their parent's components, so it leaves in time.
+    BottleControl* bottle = BottleControl::Instance();
+    engine::Transform* board = thisTransform.Get();
+    if (bottle != nullptr && board != nullptr && bottle->transform().IsChildOf(board)) {
+        bottle->transform().SetParent(nullptr, true);
+    }
     if (tweener.IsActive()) {
         RoomSound::Stop(SOUND); // the completion that would have stopped it never comes
     }

@@ -97,6 +97,24 @@ TEST_F(SkateboardTest, DisablingARollingBoardStopsItAndItsSound) {
     EXPECT_FALSE(Sounds().IsPlaying(bottle::SkateboardMover::SOUND));
 }
 
+TEST_F(SkateboardTest, ABottleRidingABoardWhoseRoomIsClearedAwayStaysInTheGame) {
+    GameObject* room = Anchor("Room", {0, 0, 0});
+    skateboard->transform().SetParent(&room->transform());
+    bottle->SpawnAtPosition({0, 0.0f, 0});
+    Step(3);
+    ASSERT_EQ(bottle->transform().parent(), &skateboard->transform());
+    // As the world clears its rooms for a restart or the next level: off at once, then destroyed.
+    room->SetActive(false);
+    engine::Destroy(room);
+    Step(2);
+    ASSERT_NE(bottle::BottleControl::Instance(), nullptr);
+    EXPECT_EQ(bottle->transform().parent(), nullptr);
+    EXPECT_TRUE(bottle->gameObject().activeInHierarchy());
+    bottle->SpawnAtPosition({-5, -0.6f, 0});
+    StepSeconds(0.5);
+    EXPECT_GT(bottle->transform().position().y, -0.6f); // on the floor, still a body in the world
+}
+
 class FallingChairTest : public RoomObjectsWorld {};
 
 TEST_F(FallingChairTest, TheBottleTipsTheChairWhichThenFallsUnderPhysicsUntilDisabled) {
