@@ -3,12 +3,16 @@
 #include "RoomObjectsWorld.h"
 
 #include "bottle/CandyMachine.h"
+#include "bottle/ColliderAnimator.h"
 #include "bottle/ColliderSound.h"
 #include "bottle/GroundCollisionSound.h"
 #include "bottle/RoomLamp.h"
 #include "bottle/RoomMicrowave.h"
+#include "bottle/TriggerAnimator.h"
 #include "bottle/TriggerSound.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
@@ -177,6 +181,80 @@ TEST_F(FeedbackTest, CollisionAndTriggerSoundsPlayForTheBottleAlone) {
             played = played || Sounds().IsPlaying(c.trigger ? "trigger_chime" : "bump");
         }
         EXPECT_EQ(played, c.plays);
+    }
+}
+
+/// A controller whose states show which of the three triggers came last.
+std::shared_ptr<const engine::AnimatorController> TriggerStates() {
+    std::string error;
+    auto controller = engine::AnimatorController::Parse(R"({
+      "parameters": [{"name": "hit", "type": "trigger"}, {"name": "left", "type": "trigger"},
+                     {"name": "off", "type": "trigger"}],
+      "entry": "Idle",
+      "states": [{"name": "Idle"}, {"name": "Hit"}, {"name": "Left"}, {"name": "Off"}],
+      "transitions": [{"from": "*", "to": "Hit", "conditions": [{"parameter": "hit"}]},
+                      {"from": "*", "to": "Left", "conditions": [{"parameter": "left"}]},
+                      {"from": "*", "to": "Off", "conditions": [{"parameter": "off"}]}]
+    })",
+                                                        "TriggerStates", &error);
+    EXPECT_NE(controller, nullptr) << error;
+    return controller;
+}
+
+TEST_F(FeedbackTest, AnimatorsFollowTouchesAndTheirDisable) {
+    struct Case {
+        bool trigger; // TriggerAnimator (anything) or ColliderAnimator (the bottle only)
+        bool bottle;
+        const char* afterTouch;
+        const char* afterLeaving;
+    };
+    const Case cases[] = {
+        {false, true, "Hit", "Left"},
+        {false, false, "Idle", "Idle"},
+        {true, true, "Hit", "Left"},
+        {true, false, "Hit", "Left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.trigger ? "trigger" : "collider") << (c.bottle ? " bottle" : " box"));
+        engine::Animator* animator = nullptr;
+        engine::Component* reaction = nullptr;
+        LoadRoom([&] {
+            GameObject* object = Block("Cushion", {0, 0, 0}, {1, 1, 1});
+            // The animator is on a child, so disabling the reaction leaves it running.
+            animator = GameObject::Create("Look", &object->transform())->AddComponent<engine::Animator>();
+            animator->SetController(TriggerStates());
+            if (c.trigger) {
+                object->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+                auto* a = object->AddComponent<bottle::TriggerAnimator>();
+                a->animator = animator;
+                a->animTrigOnCollide = "hit";
+                a->animTrigOnLeave = "left";
+                a->animTrigOnDisable = "off";
+                reaction = a;
+            } else {
+                auto* a = object->AddComponent<bottle::ColliderAnimator>();
+                a->animator = animator;
+                a->animTrigOnCollide = "hit";
+                a->animTrigOnLeave = "left";
+                a->animTrigOnDisable = "off";
+                reaction = a;
+            }
+        });
+        engine::Rigidbody* toucher = DropOn(0, c.bottle);
+        bool touched = false;
+        for (int i = 0; i < 60 && !touched; ++i) {
+            Step(1);
+            touched = animator->currentState() != "Idle";
+        }
+        StepSeconds(0.2);
+        EXPECT_EQ(animator->currentState(), c.afterTouch);
+        Lift(toucher);
+        Step(4);
+        EXPECT_EQ(animator->currentState(), c.afterLeaving);
+        reaction->SetEnabled(false);
+        Step(2);
+        EXPECT_EQ(animator->currentState(), "Off");
     }
 }
 
