@@ -1,6 +1,7 @@
 #include "bottle/SkateboardMover.h"
 
 #include "bottle/BottleControl.h"
+#include "bottle/BottleTag.h"
 #include "bottle/RoomSound.h"
 
 #include "engine/anim/Tweens.h"
@@ -40,7 +41,7 @@ void SkateboardMover::Roll() {
 }
 
 void SkateboardMover::OnTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) {
+    if (!BottleTag::Is(other.gameObject())) {
         return;
     }
     if (!moving) {
@@ -58,7 +59,7 @@ void SkateboardMover::OnTriggerEnter(engine::Collider& other) {
 }
 
 void SkateboardMover::OnTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) {
+    if (!BottleTag::Is(other.gameObject())) {
         return;
     }
     engine::Transform& bottle = BottleOf(other);
