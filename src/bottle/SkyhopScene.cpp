@@ -212,6 +212,10 @@ void SkyhopScene::RegisterComponents() {
     RegisterBottleComponents();
 }
 
+WorldControl& SkyhopScene::BuildWorld() {
+    return MakeWorld();
+}
+
 void SkyhopScene::Build(engine::Scene&) {
     // The room templates name these components; registering again replaces, so every load may do it.
     RegisterComponents();
