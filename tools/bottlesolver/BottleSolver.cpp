@@ -34,15 +34,15 @@ std::vector<std::vector<long>> Tries(const State& state, int wait, const SolverO
     return tries;
 }
 
-/// Merges states that stand in the same place (the earliest kept) and keeps the furthest few.
-std::vector<State> NextBeam(std::vector<State> found, const SolverOptions& options) {
+/// States that stand in the same place merged (the earliest kept), the furthest first.
+std::vector<State> Merge(std::vector<State> found, float distance) {
     std::stable_sort(found.begin(), found.end(),
                      [](const State& a, const State& b) { return a.frame < b.frame; });
     std::vector<State> kept;
     for (State& state : found) {
         const bool seen = std::any_of(kept.begin(), kept.end(), [&](const State& k) {
-            return std::abs(k.position.x - state.position.x) < options.mergeDistance &&
-                   std::abs(k.position.y - state.position.y) < options.mergeDistance;
+            return std::abs(k.position.x - state.position.x) < distance &&
+                   std::abs(k.position.y - state.position.y) < distance;
         });
         if (!seen) {
             kept.push_back(std::move(state));
@@ -50,9 +50,6 @@ std::vector<State> NextBeam(std::vector<State> found, const SolverOptions& optio
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const State& a, const State& b) { return a.position.x > b.position.x; });
-    if (kept.size() > static_cast<std::size_t>(std::max(1, options.beamWidth))) {
-        kept.resize(static_cast<std::size_t>(std::max(1, options.beamWidth)));
-    }
     return kept;
 }
 
@@ -108,29 +105,89 @@ private:
                 break;
             }
         }
-        return NextBeam(std::move(found), options_);
+        return NextBeam(std::move(found));
     }
 
-    /// Plays one try; true when it wins.
+    /// Plays one try; true when it wins firmly (the search ends).
     bool Try(const State& state, std::vector<long> taps, std::vector<State>& found) {
         const LevelSimulation::Result result = Play(taps);
         if (result.outcome == LevelSimulation::EOutcome::Won) {
-            report_.solved = true;
-            report_.taps = std::move(taps);
-            report_.result = result;
-            return true;
+            return Won(std::move(taps), result);
         }
         if (result.outcome != LevelSimulation::EOutcome::Standing) {
             return false;
         }
         if (result.position.x > report_.furthest) {
             report_.furthest = result.position.x;
-            report_.result = result;
+            if (!report_.solved) {
+                report_.result = result;
+            }
         }
         if (result.position.x > state.position.x + options_.minProgress) {
             found.push_back(State{std::move(taps), result.frame, result.position});
         }
         return false;
+    }
+
+    /// A win is firm when the last tap a frame earlier or later wins too; a win that hangs on one frame is
+    /// kept only until a firm one turns up.
+    bool Won(std::vector<long> taps, const LevelSimulation::Result& result) {
+        const bool firm = Firm(
+            taps,
+            [](const LevelSimulation::Result& r, const glm::vec3&) {
+                return r.outcome == LevelSimulation::EOutcome::Won;
+            },
+            result.position);
+        if (firm || !report_.solved) {
+            report_.solved = true;
+            report_.firm = firm;
+            report_.taps = std::move(taps);
+            report_.result = result;
+        }
+        return firm;
+    }
+
+    /// True when moving the last tap by one frame either way still ends as `same` says.
+    template <class Same> bool Firm(const std::vector<long>& taps, Same same, const glm::vec3& at) {
+        for (const long shift : {-1L, 1L}) {
+            std::vector<long> moved = taps;
+            moved.back() += shift;
+            const bool ordered = moved.size() < 2 || moved[moved.size() - 2] < moved.back();
+            if (!ordered || moved.back() < 1 || !same(Play(moved), at)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Merges states that stand in the same place (the earliest kept), then keeps the furthest few, firm
+    /// ones (standing in the same place when the last tap moves by a frame) before the others.
+    std::vector<State> NextBeam(std::vector<State> found) {
+        std::vector<State> places = Merge(std::move(found), options_.mergeDistance);
+        const std::size_t width = static_cast<std::size_t>(std::max(1, options_.beamWidth));
+        std::vector<State> firm;
+        std::vector<State> loose;
+        for (State& state : places) {
+            if (firm.size() >= width || OutOfTime()) {
+                break;
+            }
+            const float near = options_.firmDistance;
+            const bool holds = Firm(
+                state.taps,
+                [near](const LevelSimulation::Result& r, const glm::vec3& p) {
+                    return r.outcome == LevelSimulation::EOutcome::Standing &&
+                           std::abs(r.position.x - p.x) < near && std::abs(r.position.y - p.y) < near;
+                },
+                state.position);
+            (holds ? firm : loose).push_back(std::move(state));
+        }
+        for (State& state : loose) {
+            if (firm.size() >= width) {
+                break;
+            }
+            firm.push_back(std::move(state));
+        }
+        return firm;
     }
 
     SolveReport Finish() {

@@ -5,8 +5,10 @@
 // tap after a wait (a grid of waits, for objects that move) and, for each, no second tap or a second kick
 // after a delay (a grid of delays); every try is played to the next stand, death or win. The tries that
 // leave the bottle standing further along x than their state are the next states; states that stand in
-// the same place are merged (the earliest kept), and the furthest few go on (a beam). The first win ends
-// the search.
+// the same place are merged (the earliest kept), and the furthest few go on (a beam), those that still
+// stand there when their last tap moves by a frame first. The first win that holds when its last tap
+// moves by a frame ends the search; a win that hangs on one frame is taken only when the depth it was
+// found at has no firmer one.
 #include "bottle/LevelSimulation.h"
 
 #include <vector>
@@ -30,10 +32,14 @@ struct SolverOptions {
     float minProgress = 0.25f;
     /// States closer than this (metres, in x and in y) are the same place.
     float mergeDistance = 0.12f;
+    /// A state is firm when the last tap a frame earlier or later stands within this of it (metres).
+    float firmDistance = 0.3f;
 };
 
 struct SolveReport {
     bool solved = false;
+    /// The win holds when the last tap comes a frame earlier or later.
+    bool firm = false;
     std::vector<long> taps;
     /// The winning run, or the run that got furthest.
     bottle::LevelSimulation::Result result;

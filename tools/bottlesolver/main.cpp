@@ -215,9 +215,10 @@ bool Handle(const LevelSimulation::Catalogue& catalogue, const LevelSimulation& 
     }
     totals.taps += static_cast<int>(report.taps.size());
     const bool written = o.dryRun || Write(course, simulation.settings(), report);
-    std::cout << fmt::format("{} solved  {} taps {}  win at frame {}  {} runs  {:.1f} s\n", label,
-                             report.taps.size(), fmt::format("[{}]", fmt::join(report.taps, " ")),
-                             report.result.frame, report.simulations, report.seconds);
+    std::cout << fmt::format("{} solved{}  {} taps {}  win at frame {}  {} runs  {:.1f} s\n", label,
+                             report.firm ? "" : " (hangs on one frame)", report.taps.size(),
+                             fmt::format("[{}]", fmt::join(report.taps, " ")), report.result.frame,
+                             report.simulations, report.seconds);
     return written;
 }
 
