@@ -52,10 +52,10 @@ std::string ReadHeader(const json& root, BottleSolution& s) {
     }
     s.kind = kind == "level" ? LevelSimulation::ECourseKind::Level : LevelSimulation::ECourseKind::Room;
     const json seed = root.value("seed", json(1));
-    if (!seed.is_number_unsigned()) {
-        return "\"seed\" is not a whole number of 0 or more";
+    if (!seed.is_number_integer() || seed.get<long long>() < 0 || seed.get<long long>() > UINT32_MAX) {
+        return "\"seed\" is not a whole number in 0…4294967295";
     }
-    s.seed = seed.get<std::uint32_t>();
+    s.seed = static_cast<std::uint32_t>(seed.get<long long>());
     const json step = root.value("frameSeconds", json(1.0 / 60.0));
     if (!step.is_number() || !(step.get<double>() > 0.0) || step.get<double>() > 1.0) {
         return "\"frameSeconds\" is not a duration in (0, 1]";

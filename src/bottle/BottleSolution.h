@@ -8,6 +8,7 @@
 //    "taps": [1, 60, 75], "finishFrame": 140, "winFrame": 161}
 #include "bottle/LevelSimulation.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
