@@ -90,25 +90,35 @@ std::string FileStem(const std::string& path) {
 
 // ---- the course's world --------------------------------------------------------------------------------
 
-/// The level builder for one course, with the game's other templates. It wakes with its values set: it
-/// checks only these templates, and a list is given so that it reads no level list of its own.
-WorldControl& MakeCourseWorld(const LevelSimulation::Course& course, const LevelSimulation::Templates& t) {
+/// Gives the level builder the course and the game's other templates.
+void SetTemplates(WorldControl& world, const LevelSimulation::Course& course,
+                  const LevelSimulation::Templates& t) {
+    if (course.kind == LevelSimulation::ECourseKind::Level) {
+        world.roomsPrefabs = {course.prefab};
+    } else {
+        // Level 0 of no hand-made levels is assembled: the room, then the finish room at its exit.
+        world.randomRooms.prefabs = {course.prefab, t.finishRoom};
+    }
+    world.emptyRoomPrefab = t.emptyRoom;
+    world.finishRoomPrefab = t.finishRoom;
+    world.finishPrefab = t.finish;
+    world.titlePrefab = t.title;
+    world.CheckpointPrefab = t.checkpoint;
+}
+
+/// The level builder for one course. With `templates` it wakes with them and checks them, as the game's
+/// does; without, it wakes with none (the caller gives them after, having seen them pass before). It is
+/// given a level list either way, so that it reads none of its own.
+WorldControl& MakeCourseWorld(const LevelSimulation::Course& course, const LevelSimulation::Templates& t,
+                              bool templates) {
     auto* object = engine::GameObject::Create("World");
     object->SetActive(false);
     auto* world = object->AddComponent<WorldControl>();
-    if (course.kind == LevelSimulation::ECourseKind::Level) {
-        world->roomsPrefabs = {course.prefab};
-        world->randomLevels = {RandomLevel{}};
-    } else {
-        // Level 0 of no hand-made levels is assembled: the room, then the finish room at its exit.
-        world->randomRooms.prefabs = {course.prefab, t.finishRoom};
-        world->randomLevels = {RandomLevel{{0, 1}}};
+    world->randomLevels = {course.kind == LevelSimulation::ECourseKind::Level ? RandomLevel{}
+                                                                              : RandomLevel{{0, 1}}};
+    if (templates) {
+        SetTemplates(*world, course, t);
     }
-    world->emptyRoomPrefab = t.emptyRoom;
-    world->finishRoomPrefab = t.finishRoom;
-    world->finishPrefab = t.finish;
-    world->titlePrefab = t.title;
-    world->CheckpointPrefab = t.checkpoint;
     object->SetActive(true);
     return *world;
 }
@@ -177,14 +187,18 @@ LevelSimulation::Result LevelSimulation::Run(const Course& course, const std::ve
     BottleControl* bottle = nullptr;
     GamePlayControl* play = nullptr;
     const ErrorCapture errors;
+    const bool checked = checked_.contains(course.prefab);
     StartAfresh(settings_.seed, [&](engine::Scene&) {
         SkyhopScene::RegisterComponents();
-        world = &MakeCourseWorld(course, templates_);
+        world = &MakeCourseWorld(course, templates_, !checked);
         bottle = &BottleRig::Create();
         play = engine::GameObject::Create("GamePlayControl")->AddComponent<GamePlayControl>();
         play->bottle = bottle;
         play->world = world;
     });
+    if (checked) {
+        SetTemplates(*world, course, templates_);
+    }
     // The first frame starts every component, as the game's first frame does; then the game manager's
     // level start: build, place the bottle with its distance counted from there, and play.
     engine::PlayerLoop::RunFrame(settings_.frameSeconds);
@@ -198,6 +212,8 @@ LevelSimulation::Result LevelSimulation::Run(const Course& course, const std::ve
         StartAfresh(settings_.seed, nullptr);
         return result;
     }
+    // Checking the templates costs a third of a run; once they have passed, later runs skip it.
+    checked_.insert(course.prefab);
     bottle->SpawnAtPosition(world->LastCheckpoint());
     play->RunGame();
 

@@ -21,6 +21,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ public:
 private:
     Templates templates_;
     Settings settings_;
+    /// The courses whose templates the level builder has checked and built without an error.
+    mutable std::set<std::string> checked_;
 };
 
 } // namespace bottle
