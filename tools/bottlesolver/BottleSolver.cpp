@@ -177,13 +177,18 @@ private:
         return firm;
     }
 
-    /// True when moving the last tap by one frame either way still ends as `same` says.
+    /// True when moving the last tap by one frame either way still ends as `same` says. A shift that
+    /// would put the tap before frame 1 or onto the tap before it is left out (a first tap in frame 1 is
+    /// tried in frame 2 only).
     template <class Same> bool Firm(const std::vector<long>& taps, Same same, const glm::vec3& at) {
         for (const long shift : {-1L, 1L}) {
             std::vector<long> moved = taps;
             moved.back() += shift;
             const bool ordered = moved.size() < 2 || moved[moved.size() - 2] < moved.back();
-            if (!ordered || moved.back() < 1 || !same(Play(moved), at)) {
+            if (!ordered || moved.back() < 1) {
+                continue;
+            }
+            if (!same(Play(moved), at)) {
                 return false;
             }
         }
