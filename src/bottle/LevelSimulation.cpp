@@ -263,6 +263,9 @@ LevelSimulation::Result LevelSimulation::Run(const Course& course, const std::ve
     }
     result.position = bottle->transform().position();
     result.angle = bottle->NormBodyAngle();
+    if (!errors.lines().empty()) {
+        result.error = errors.lines().front();
+    }
     engine::PlayerLoop::RemoveSystem(TAP_SYSTEM);
     StartAfresh(settings_.seed, nullptr);
     return result;

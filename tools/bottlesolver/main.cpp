@@ -68,6 +68,10 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         double number = 0.0;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << USAGE;
+            std::exit(0);
+        }
         if (arg == "--levels") {
             o.levels = true;
         } else if (arg == "--rooms") {
