@@ -1,5 +1,6 @@
 // The solver's search on the small fixture courses of tests/fixtures/bottle-simulation: "Hop" (one kick
-// from the spawn table reaches the finish table) and "Far" (the finish table lies beyond any flight).
+// from the spawn table reaches the finish table), "Far" (the finish table lies beyond any flight) and
+// "Fork" (the furthest stand is a dead end).
 #include "BottleSolver.h"
 
 #include "bottle/BottleWorld.h"
@@ -67,6 +68,26 @@ TEST_F(BottleSolverTest, StopsAtItsTimeLimit) {
     const bottlesolver::SolveReport report = BottleSolver(simulation, options).Solve(HOP);
     EXPECT_FALSE(report.solved);
     EXPECT_TRUE(report.timedOut);
+}
+
+// "Fork": from the spawn table a single kick stands on a near table, a double kick on a further one; the
+// finish table is out of reach from the spawn table and from the further one (the shortest flight
+// overshoots it), so only the near table leads on. A beam of one takes the further table first.
+TEST_F(BottleSolverTest, BacktracksFromTheFurthestStandWhenItLeadsNowhere) {
+    const LevelSimulation::Course fork{"Fork", LevelSimulation::ECourseKind::Level, "bottle/Fork"};
+    const LevelSimulation::Result nearTable = simulation.Run(fork, {1});
+    const LevelSimulation::Result farTable = simulation.Run(fork, {1, 28});
+    ASSERT_EQ(nearTable.outcome, LevelSimulation::EOutcome::Standing);
+    ASSERT_EQ(farTable.outcome, LevelSimulation::EOutcome::Standing);
+    ASSERT_GT(farTable.position.x, nearTable.position.x + 1.0f);
+
+    SolverOptions options;
+    options.beamWidth = 1;
+    options.waits = {0}; // a static course
+    const bottlesolver::SolveReport report = BottleSolver(simulation, options).Solve(fork);
+    ASSERT_TRUE(report.solved);
+    EXPECT_GE(report.taps.size(), 3u) << "no flight from the spawn table wins";
+    EXPECT_EQ(simulation.Run(fork, report.taps).outcome, LevelSimulation::EOutcome::Won);
 }
 
 } // namespace
