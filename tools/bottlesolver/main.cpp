@@ -152,9 +152,21 @@ fs::path FileOf(const LevelSimulation::Course& course) {
     return engine::Resources::Root() / BottleSolution::PathFor(course.kind, course.name);
 }
 
-/// The recorded solution replayed: its result, or none (with the reason) when there is no usable file.
-std::optional<LevelSimulation::Result> Replay(const LevelSimulation::Templates& templates,
-                                              const LevelSimulation::Course& course, std::string& why) {
+struct Replayed {
+    BottleSolution solution;
+    LevelSimulation::Result result;
+};
+
+LevelSimulation SimulationFor(const LevelSimulation::Templates& templates, const BottleSolution& solution) {
+    LevelSimulation::Settings settings;
+    settings.seed = solution.seed;
+    settings.frameSeconds = solution.frameSeconds;
+    return LevelSimulation(templates, settings);
+}
+
+/// The recorded solution replayed, or none (with the reason) when there is no usable file.
+std::optional<Replayed> Replay(const LevelSimulation::Templates& templates,
+                               const LevelSimulation::Course& course, std::string& why) {
     std::ifstream in(FileOf(course));
     if (!in) {
         why = "no solution file";
@@ -162,15 +174,33 @@ std::optional<LevelSimulation::Result> Replay(const LevelSimulation::Templates& 
     }
     std::stringstream text;
     text << in.rdbuf();
-    const std::optional<BottleSolution> solution =
-        BottleSolution::Parse(text.str(), FileOf(course).string(), why);
+    std::optional<BottleSolution> solution = BottleSolution::Parse(text.str(), FileOf(course).string(), why);
     if (!solution) {
         return std::nullopt;
     }
-    LevelSimulation::Settings settings;
-    settings.seed = solution->seed;
-    settings.frameSeconds = solution->frameSeconds;
-    return LevelSimulation(templates, settings).Run(course, solution->taps);
+    const LevelSimulation::Result result = SimulationFor(templates, *solution).Run(course, solution->taps);
+    return Replayed{std::move(*solution), result};
+}
+
+/// "k of n": how many of the tap lists with one tap moved by one frame (staying in order) still win.
+std::string Margin(const LevelSimulation::Templates& templates, const LevelSimulation::Course& course,
+                   const BottleSolution& solution) {
+    const LevelSimulation simulation = SimulationFor(templates, solution);
+    int tried = 0;
+    int won = 0;
+    for (std::size_t i = 0; i < solution.taps.size(); ++i) {
+        for (const long shift : {-1L, 1L}) {
+            std::vector<long> taps = solution.taps;
+            taps[i] += shift;
+            if (taps[i] < 1 || !std::is_sorted(taps.begin(), taps.end()) ||
+                std::adjacent_find(taps.begin(), taps.end()) != taps.end()) {
+                continue;
+            }
+            ++tried;
+            won += simulation.Run(course, taps).outcome == LevelSimulation::EOutcome::Won ? 1 : 0;
+        }
+    }
+    return fmt::format("{} of {}", won, tried);
 }
 
 std::string Where(const LevelSimulation::Result& r) {
@@ -221,13 +251,20 @@ bool Handle(const LevelSimulation::Catalogue& catalogue, const LevelSimulation& 
     if (o.check || o.stale) {
         std::string why;
         const auto replayed = Replay(catalogue.templates, course, why);
-        const bool wins = replayed && replayed->outcome == LevelSimulation::EOutcome::Won;
-        if (o.check || wins) {
-            std::cout << fmt::format("{} {}\n", label,
-                                     wins       ? fmt::format("wins at frame {}", replayed->frame)
-                                     : replayed ? "does not win: " + Where(*replayed)
-                                                : why);
+        const bool wins = replayed && replayed->result.outcome == LevelSimulation::EOutcome::Won;
+        if (o.check) {
+            std::cout << fmt::format(
+                "{} {}\n", label,
+                wins       ? fmt::format("wins at frame {}; with one tap a frame off, {} win too",
+                                         replayed->result.frame,
+                                         Margin(catalogue.templates, course, replayed->solution))
+                : replayed ? "does not win: " + Where(replayed->result)
+                           : why);
             return wins;
+        }
+        if (wins) {
+            std::cout << fmt::format("{} wins at frame {}; kept\n", label, replayed->result.frame);
+            return true;
         }
     }
     const bottlesolver::SolveReport report = bottlesolver::BottleSolver(simulation, o.solver).Solve(course);
