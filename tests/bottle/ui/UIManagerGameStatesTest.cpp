@@ -122,6 +122,25 @@ TEST_F(UIManagerGameStates, WithoutAShopTemplateTheShopButtonLeavesTheMenuShown)
     EXPECT_TRUE(ui->TopScreen()->IsShown());
 }
 
+TEST_F(UIManagerGameStates, TheVipReminderClosesBackToTheMenuAndTheWaitingOverlayStaysOffTheStack) {
+    LoadScreens();
+    bottle::WindowUI* menu = ui->TopScreen();
+    bottle::WindowUI* vip = UIManager::ShowScreen(EScreenType::VipReminderScreen);
+    ASSERT_NE(vip, nullptr);
+    EXPECT_TRUE(vip->CallHandler("OnCloseBtnClick"));
+    EXPECT_EQ(ui->TopScreen(), menu);
+    EXPECT_TRUE(menu->IsShown());
+    UIManager::ShowWaitingScreen();
+    EXPECT_EQ(StackTypes(), (Types{EScreenType::MainMenuScreen}));
+    const auto waiting =
+        engine::GameObject::Find("WaitingCanvas")->GetComponentsInChildren<bottle::WindowUI>(true);
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_TRUE(waiting.front()->IsShown());
+    UIManager::HideWaitingScreen();
+    EXPECT_FALSE(waiting.front()->IsShown());
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
 struct ScreenCase {
     const char* name;
     glm::ivec2 size;
