@@ -12,6 +12,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundGroupManager.h"
+#include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -274,14 +275,32 @@ TEST_F(Menus, TheVipSwitchFlipsAndSavesTheVipMode) {
     EXPECT_TRUE(nlohmann::json::parse(StoredText()).at("VipModeEnabled").get<bool>());
 }
 
-TEST_F(Menus, PlayStartsTheGameAndTheHubButtonLeavesForTheHub) {
+TEST_F(Menus, PlayStartsTheGame) {
     LoadScreens();
     Menu()->OnPlayClick();
     EXPECT_EQ(manager->CurrentState(), bottle::BottleGameManager::State::GamePlay);
-    manager->LevelRestart();
-    Menu()->OnSettingsBtnClick();
-    EXPECT_TRUE(HasLog("[MainMenuUI::OnSettingsBtnClick]"));
+    EXPECT_EQ(host().CountOf("ShowYS"), 1u); // the attempt has started
 }
+
+class WaysToTheHub : public Menus, public testing::WithParamInterface<bool> {};
+
+TEST_P(WaysToTheHub, TheHomeButtonAndTheBackKeyLeaveForTheHub) {
+    LoadScreens();
+    if (GetParam()) {
+        engine::Input::InjectKeyDown("Escape");
+        Step(1);
+        engine::Input::InjectKeyUp("Escape");
+    } else {
+        Menu()->OnSettingsBtnClick();
+    }
+    Step(2);
+    EXPECT_TRUE(HasLog("[MainMenuUI::OnSettingsBtnClick]"));
+    EXPECT_NE(engine::GameObject::Find("HubMarker"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, WaysToTheHub, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "BackKey" : "HomeButton");
+});
 
 } // namespace
 } // namespace bottle_ui_tests
