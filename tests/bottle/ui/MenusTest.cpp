@@ -165,6 +165,20 @@ TEST_F(Menus, TheGameOverVideoAddsAHundredGemsAndLetsThemFly) {
     EXPECT_TRUE(gems->flyingGemsLabel.Get()->activeSelf());
 }
 
+TEST_F(Menus, AVideoWatchedAfterLeavingTheGameOverStillPaysItsGems) {
+    LoadScreens();
+    Win();
+    StepSeconds(0.6);
+    GameOverUI::Instance()->OnRewardCollect();
+    GameOverUI::Instance()->OnPointerClick(engine::PointerEventData{});
+    ASSERT_EQ(ui->TopScreen()->ScreenType(), EScreenType::MainMenuScreen);
+    host().Reply("ShowADManager", "RewardCallBack", "");
+    StepSeconds(0.5);
+    EXPECT_EQ(GameData::Instance().Gems, 125);
+    EXPECT_EQ(Menu()->diamondsValueText.Get()->text(), "125");
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
 struct MarkerCase {
     const char* name;
     int gems;
