@@ -144,8 +144,8 @@ TEST_P(GameOverTaps, ATapAnywhereGoesToTheNextLevelOrTheSameAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, GameOverTaps,
                          testing::Values(TapCase{"Won", true, 4}, TapCase{"Lost", false, 3}),
-                         [](const testing::TestParamInfo<TapCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TapCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 TEST_F(Menus, TheGameOverVideoAddsAHundredGemsAndLetsThemFly) {
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkerCase{"OneGemShort", 999, false, false, false},
                     MarkerCase{"EveryGemBottleOwned", 5000, true, false, false},
                     MarkerCase{"TheVipPageWaits", 1, false, true, true}),
-    [](const testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MarkerCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Menus, ASecondToggleDuringTheOpeningIsIgnored) {
     LoadScreens();
@@ -312,8 +312,8 @@ TEST_P(WaysToTheHub, TheHomeButtonAndTheBackKeyLeaveForTheHub) {
     EXPECT_NE(engine::GameObject::Find("HubMarker"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, WaysToTheHub, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
-    return std::string(info.param ? "BackKey" : "HomeButton");
+INSTANTIATE_TEST_SUITE_P(Menus, WaysToTheHub, testing::Bool(), [](const testing::TestParamInfo<bool>& param) {
+    return std::string(param.param ? "BackKey" : "HomeButton");
 });
 
 } // namespace

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "bottle/ui/ScreensSettings: screensPrefabs[0] needs a screenType"},
         BadSettings{"TemplateNotText", R"({"screensPrefabs": [{"screenType": 0, "screenPrefab": 3}]})",
                     "bottle/ui/ScreensSettings: screensPrefabs[0]: \"screenPrefab\" is not a text"}),
-    [](const testing::TestParamInfo<BadSettings>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadSettings>& param) { return std::string(param.param.name); });
 
 TEST(ScreensSettings, TheGamesAssetNamesATemplateForEveryScreenItShows) {
     std::string error;
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(TextUrl, WebAddresses,
                                          AddressCase{"Space", "https://example.com/a b", false},
                                          AddressCase{"LineBreak", "https://example.com/\nfile:///x", false},
                                          AddressCase{"Empty", "", false}),
-                         [](const testing::TestParamInfo<AddressCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<AddressCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 struct NameCase {
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"NameHoldsThePlaceholder", "GAME rules", "GAME", "GAME GAME", "GAME GAME rules"},
                     NameCase{"None", "no placeholder", "{name}", "Minibox", "no placeholder"},
                     NameCase{"EmptyPlaceholder", "left alone", "", "Minibox", "left alone"}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NameCase>& param) { return std::string(param.param.name); });
 
 class ScreenHelpers : public testing_support::TestWorld {};
 
