@@ -140,6 +140,12 @@ TEST_P(GameOverTaps, ATapAnywhereGoesToTheNextLevelOrTheSameAgain) {
     EXPECT_EQ(manager->CurrentState(), bottle::BottleGameManager::State::MainMenu);
     EXPECT_EQ(GameData::Instance().CurrentLevel, c.levelAfter);
     EXPECT_EQ(StackTypes(), (std::vector<EScreenType>{EScreenType::MainMenuScreen}));
+    // The menu names the level the tap led to, counted from 1.
+    Step(1);
+    const engine::Transform* label = Menu()->transform().Find("View/Level/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text(),
+              "第 " + std::to_string(c.levelAfter + 1) + " 关");
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, GameOverTaps,
