@@ -9,6 +9,8 @@
 #include "bottle/BottleResets.h"
 #include "bottle/BottleSounds.h"
 #include "bottle/SkyhopScene.h"
+#include "bottle/ui/BottleUIComponents.h"
+#include "bottle/ui/SkyhopScreens.h"
 #include "channel/ChannelResets.h"
 #include "demo/AnimDemoScene.h"
 #include "demo/DemoComponents.h"
@@ -52,7 +54,8 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
     // scenes follow, reachable with --scene NAME.
     return {
         {hub::HubScene::NAME, hub::HubScene::Build},
-        WithSounds(bottle::SkyhopScene::NAME, bottle::BottleSounds::Prepare, bottle::SkyhopScene::Build),
+        WithSounds(bottle::SkyhopScene::NAME, bottle::BottleSounds::Prepare,
+                   bottle::SkyhopScreens::BuildScene),
         WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
                    blockpuzzle::PuzzScene::Build),
         WithSounds(merge::MergeScene::NAME, merge::MergeSounds::Prepare, merge::MergeScene::Build),
@@ -98,6 +101,7 @@ void SceneList::Install() {
     RegisterResets();
     RegisterSounds();
     hub::RegisterHubComponents();
+    bottle::RegisterBottleUIComponents();
     blockpuzzle::RegisterBlockPuzzleComponents();
     merge::RegisterMergeComponents();
     physicslevels::RegisterPhysicsLevelComponents();
