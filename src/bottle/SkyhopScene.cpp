@@ -12,8 +12,11 @@
 #include "bottle/CameraFollow.h"
 #include "bottle/CameraFovAdjuster.h"
 #include "bottle/CameraVipMode.h"
+#include "bottle/DebugOptions.h"
 #include "bottle/GamePlayControl.h"
 #include "bottle/GameSettings.h"
+#include "bottle/RemoteConfig.h"
+#include "bottle/RigidBodyInfoUI.h"
 #include "bottle/SkyhopHud.h"
 #include "bottle/SkyhopInstaller.h"
 #include "bottle/TapBackdrop.h"
@@ -206,6 +209,20 @@ void MakeScreen(SkyhopHud& hud) {
     hud.lostCard = lost;
 }
 
+// The physics readout for tuning, in the top-left corner while the debug console is open.
+void MakeRigidBodyInfo(BottleControl& bottle) {
+    engine::Canvas* canvas = UIBuilder::MakeCanvas("DebugCanvas", 50);
+    auto* info = canvas->gameObject().AddComponent<RigidBodyInfoUI>();
+    engine::Text* label = UIBuilder::MakeText(canvas->transform(), "RigidBodyInfo",
+                                              {.size = {420, 200}, .fontSize = 36, .colour = INK});
+    UIBuilder::Rect(label->gameObject()).SetAnchors({0, 1}, {0, 1});
+    UIBuilder::Rect(label->gameObject()).SetAnchoredPosition({230, -320});
+    label->gameObject().SetActive(false);
+    info->label = label;
+    info->body = bottle.body;
+    info->onlyWithConsole = true;
+}
+
 } // namespace
 
 void SkyhopScene::RegisterComponents() {
@@ -239,6 +256,10 @@ void SkyhopScene::Build(engine::Scene&) {
     auto* hudObject = GameObject::Create("SkyhopHud");
     auto* hud = hudObject->AddComponent<SkyhopHud>();
     MakeScreen(*hud);
+
+    GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
+    MakeRigidBodyInfo(bottle);
+    DebugOptions::Install();
 }
 
 } // namespace bottle
