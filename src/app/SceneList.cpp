@@ -9,6 +9,8 @@
 #include "bottle/BottleResets.h"
 #include "bottle/BottleSounds.h"
 #include "bottle/SkyhopScene.h"
+#include "bottle/ui/BottleUIComponents.h"
+#include "bottle/ui/SkyhopScreens.h"
 #include "channel/ChannelResets.h"
 #include "demo/AnimDemoScene.h"
 #include "demo/DemoComponents.h"
@@ -52,7 +54,7 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
     // scenes follow, reachable with --scene NAME.
     return {
         {hub::HubScene::NAME, hub::HubScene::Build},
-        {bottle::SkyhopScene::NAME, bottle::SkyhopScene::Build},
+        {bottle::SkyhopScene::NAME, bottle::SkyhopScreens::BuildScene},
         WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
                    blockpuzzle::PuzzScene::Build),
         WithSounds(merge::MergeScene::NAME, merge::MergeSounds::Prepare, merge::MergeScene::Build),
@@ -98,6 +100,7 @@ void SceneList::Install() {
     RegisterResets();
     RegisterSounds();
     hub::RegisterHubComponents();
+    bottle::RegisterBottleUIComponents();
     blockpuzzle::RegisterBlockPuzzleComponents();
     merge::RegisterMergeComponents();
     physicslevels::RegisterPhysicsLevelComponents();

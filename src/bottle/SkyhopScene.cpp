@@ -8,7 +8,6 @@
 #include "bottle/BottleGameManager.h"
 #include "bottle/BottleRig.h"
 #include "bottle/BottleShadow.h"
-#include "bottle/BottleStrings.h"
 #include "bottle/CameraFollow.h"
 #include "bottle/CameraFovAdjuster.h"
 #include "bottle/CameraVipMode.h"
@@ -17,7 +16,6 @@
 #include "bottle/GameSettings.h"
 #include "bottle/RemoteConfig.h"
 #include "bottle/RigidBodyInfoUI.h"
-#include "bottle/SkyhopHud.h"
 #include "bottle/SkyhopInstaller.h"
 #include "bottle/TapBackdrop.h"
 #include "bottle/WorldControl.h"
@@ -28,11 +26,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace bottle {
@@ -48,10 +44,6 @@ glm::vec4 Hex(unsigned rgb, float alpha = 1.0f) {
     return UIBuilder::Hex(rgb, alpha);
 }
 const glm::vec4 SKY = Hex(0xCDEBFA);
-const glm::vec4 INK = Hex(0x2E3A59);
-const glm::vec4 CARD = Hex(0xFFFFFF, 0.96f);
-const glm::vec4 ACCENT = Hex(0xFF8A5B);
-const glm::vec4 GREEN = Hex(0x4CC38A);
 
 // ---- world and bottle ----------------------------------------------------------------------------------
 
@@ -124,89 +116,16 @@ void MakeCameraRig(BottleControl& bottle) {
     light->colour = {1.0f, 0.97f, 0.92f};
 }
 
-// ---- play screen ---------------------------------------------------------------------------------------
+// ---- tap backdrop --------------------------------------------------------------------------------------
 
-engine::Button* Button(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                       const std::string& label, glm::vec4 colour, glm::vec4 labelColour, SkyhopHud& hud,
-                       void (SkyhopHud::*click)()) {
-    engine::Button* button = UIBuilder::MakeButton(parent, name,
-                                                   {.position = at,
-                                                    .size = size,
-                                                    .label = label,
-                                                    .colour = colour,
-                                                    .labelColour = labelColour,
-                                                    .fontSize = 48,
-                                                    .radius = size.y * 0.5f});
-    button->onClick.Subscribe(&hud, [h = &hud, click] { (h->*click)(); });
-    return button;
-}
-
-engine::GameObject* Card(engine::Transform& canvas, const std::string& name, const std::string& title,
-                         glm::vec4 titleColour) {
-    engine::Image* card = UIBuilder::MakeImage(canvas, name,
-                                               {.position = {0, 80},
-                                                .size = {820, 620},
-                                                .colour = CARD,
-                                                .shape = engine::ESpriteShape::RoundedRect,
-                                                .radius = 60});
-    UIBuilder::MakeText(
-        card->transform(), "Title",
-        {.position = {0, 200}, .size = {760, 120}, .text = title, .fontSize = 80, .colour = titleColour});
-    return &card->gameObject();
-}
-
-void MakeScreen(SkyhopHud& hud) {
-    engine::Canvas* canvas = UIBuilder::MakeCanvas("Canvas", 5);
-    engine::Transform& root = canvas->transform();
-    // The backdrop first, so every control drawn later takes its own presses.
-    engine::Image* backdrop =
-        UIBuilder::MakeImage(root, "Backdrop", {.size = {0, 0}, .colour = Hex(0xFFFFFF, 0.0f)});
+void MakeBackdrop() {
+    // The lowest canvas: the screens drawn above take their own presses, every other press reaches it.
+    engine::Canvas* canvas = UIBuilder::MakeCanvas("BackdropCanvas", 0);
+    engine::Image* backdrop = UIBuilder::MakeImage(canvas->transform(), "Backdrop",
+                                                   {.size = {0, 0}, .colour = Hex(0xFFFFFF, 0.0f)});
     UIBuilder::Rect(backdrop->gameObject()).SetAnchors({0, 0}, {1, 1});
     UIBuilder::Rect(backdrop->gameObject()).SetSizeDelta({0, 0});
     backdrop->gameObject().AddComponent<TapBackdrop>();
-
-    auto* top = UIBuilder::MakeRect(root, "Top", {0.5f, 1.0f}, {0, -150}, {1080, 220});
-    hud.levelText = UIBuilder::MakeText(
-        top->transform(), "Level", {.position = {0, 40}, .size = {700, 100}, .fontSize = 64, .colour = INK});
-    UIBuilder::MakeImage(
-        top->transform(), "Track",
-        {.position = {0, -50}, .size = {640, 34}, .colour = Hex(0xFFFFFF, 0.85f), .radius = 17});
-    engine::Image* fill = UIBuilder::MakeImage(
-        top->transform(), "Fill", {.position = {0, -50}, .size = {628, 24}, .colour = ACCENT, .radius = 12});
-    fill->fillMethod = engine::EImageFill::Horizontal;
-    fill->fillAmount = 0.0f;
-    fill->raycastTarget = false;
-    hud.progressFill = fill;
-
-    engine::Text* hint = UIBuilder::MakeText(root, "Hint",
-                                             {.position = {0, -560},
-                                              .size = {900, 90},
-                                              .text = BottleStrings::Tr("tap"),
-                                              .fontSize = 52,
-                                              .colour = INK});
-    hud.hint = &hint->gameObject();
-
-    engine::Button* back = Button(root, "btn-back", {150, 110}, {220, 110}, BottleStrings::Tr("back"), CARD,
-                                  INK, hud, &SkyhopHud::OnBackClick);
-    // In the bottom-left corner on every screen.
-    UIBuilder::Rect(back->gameObject()).SetAnchors({0, 0}, {0, 0});
-    UIBuilder::Rect(back->gameObject()).SetAnchoredPosition({150, 110});
-
-    GameObject* won = Card(root, "WonCard", BottleStrings::Tr("won"), GREEN);
-    hud.wonGems = UIBuilder::MakeText(
-        won->transform(), "Gems", {.position = {0, 40}, .size = {700, 90}, .fontSize = 60, .colour = INK});
-    Button(won->transform(), "btn-next", {0, -170}, {480, 130}, BottleStrings::Tr("next"), GREEN,
-           Hex(0xFFFFFF), hud, &SkyhopHud::OnNextClick);
-    hud.wonCard = won;
-
-    GameObject* lost = Card(root, "LostCard", BottleStrings::Tr("lost"), ACCENT);
-    Button(lost->transform(), "btn-restart", {0, 10}, {480, 130}, BottleStrings::Tr("restart"), ACCENT,
-           Hex(0xFFFFFF), hud, &SkyhopHud::OnRestartClick);
-    hud.reviveButton =
-        &Button(lost->transform(), "btn-revive", {0, -170}, {480, 130}, BottleStrings::Tr("revive"), GREEN,
-                Hex(0xFFFFFF), hud, &SkyhopHud::OnReviveClick)
-             ->gameObject();
-    hud.lostCard = lost;
 }
 
 // The physics readout for tuning, in the top-left corner while the debug console is open.
@@ -253,9 +172,7 @@ void SkyhopScene::Build(engine::Scene&) {
     installer->Install(*play, *manager);
     managerObject->SetActive(true);
 
-    auto* hudObject = GameObject::Create("SkyhopHud");
-    auto* hud = hudObject->AddComponent<SkyhopHud>();
-    MakeScreen(*hud);
+    MakeBackdrop();
 
     GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
     MakeRigidBodyInfo(bottle);

@@ -1,7 +1,8 @@
 #pragma once
 // SkyhopScene: builds the bottle game's scene "Skyhop": settings, the level builder with its templates, the
 // bottle, the side camera rig (standard and VIP cameras), the light, the shadow, the two controllers and
-// the progress object from the installer, and the play screen with the tap backdrop.
+// the progress object from the installer, and the tap backdrop under the screens (which
+// bottle/ui adds).
 namespace engine {
 class Scene;
 }

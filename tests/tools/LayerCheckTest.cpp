@@ -44,7 +44,8 @@ protected:
         Unit("channel", "channel", "src/channel", {"common", "engine_core"});
         Unit("hub", "hub", "src/hub", {"channel", "engine_core"});
         Unit("bottle", "bottle", "src/bottle", {"engine_core", "engine_ui"});
-        Unit("app", "app", "src/app", {"hub", "bottle", "engine_ui"});
+        Unit("bottle_ui", "bottle_ui", "src/bottle/ui", {"bottle", "engine_ui"});
+        Unit("app", "app", "src/app", {"hub", "bottle", "bottle_ui", "engine_ui"});
         Unit("test_support", "engine_ui", "tests/support", {"engine_core"});
         Unit("engine_tests", "engine_ui", "tests/engine", {"engine_ui", "test_support"});
         Unit("hub_tests", "hub", "tests/hub", {"hub", "test_support"});
@@ -58,7 +59,9 @@ protected:
         Write(root / "src/channel/Ads.h", "#pragma once\n#include \"common/Fsm.h\"\n");
         Write(root / "src/hub/Hub.h", "#pragma once\n#include \"channel/Ads.h\"\n#include <vector>\n");
         Write(root / "src/bottle/Bottle.h", "#pragma once\n#include \"engine/ui/Button.h\"\n");
-        Write(root / "src/app/Scenes.cpp", "#include \"hub/Hub.h\"\n#include \"bottle/Bottle.h\"\n");
+        Write(root / "src/bottle/ui/Menu.h", "#pragma once\n#include \"bottle/Bottle.h\"\n");
+        Write(root / "src/app/Scenes.cpp",
+              "#include \"hub/Hub.h\"\n#include \"bottle/Bottle.h\"\n#include \"bottle/ui/Menu.h\"\n");
         Write(root / "tests/support/World.h", "#pragma once\n#include \"engine/core/Log.h\"\n");
         Write(root / "tests/engine/ui/ButtonTest.cpp",
               "#include \"engine/ui/Button.h\"\n#include \"support/World.h\"\n");
@@ -87,8 +90,8 @@ TEST_F(LayerCheckTest, ATreeThatKeepsItsLayersPasses) {
     const auto result = IncludeCheck::Run(root, manifest);
     EXPECT_THAT(result.findings, testing::IsEmpty())
         << (result.findings.empty() ? "" : IncludeCheck::Format(result.findings.front()));
-    EXPECT_EQ(result.files, 13);
-    EXPECT_EQ(result.includes, 16); // <string> and <vector> are none of ours
+    EXPECT_EQ(result.files, 14);
+    EXPECT_EQ(result.includes, 18); // <string> and <vector> are none of ours
 }
 
 struct PlantedInclude {
@@ -122,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "games never include each other"},
                     PlantedInclude{"GameTestIncludesAnotherGame", "tests/hub/ShelfTest.cpp",
                                    "\"bottle/Bottle.h\"", "games never include each other"},
+                    PlantedInclude{"GameIncludesItsOwnScreens", "src/bottle/Shelf.h", "\"bottle/ui/Menu.h\"",
+                                   "games never include each other"},
+                    PlantedInclude{"GameIncludesAnotherGamesScreens", "src/hub/Shelf.h",
+                                   "\"bottle/ui/Menu.h\"", "games never include each other"},
                     PlantedInclude{"SharedLibraryIncludesAGame", "src/channel/Reward.h", "\"hub/Hub.h\"",
                                    "games never include each other"},
                     PlantedInclude{"CommonIncludesTheChannel", "src/common/Timer.h", "\"channel/Ads.h\"",

@@ -41,6 +41,21 @@ constexpr std::array<std::pair<std::string_view, int>, 9> GAME_RANKS{{
     {"app", 3},
 }};
 
+// A game's own sub-library (its screens): it ranks with its game and may include it; the game never
+// includes it, and no other game does.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> GAME_PARTS{{
+    {"bottle_ui", "bottle"},
+}};
+
+std::optional<std::string_view> GameOf(std::string_view part) {
+    for (const auto& [name, game] : GAME_PARTS) {
+        if (name == part) {
+            return game;
+        }
+    }
+    return std::nullopt;
+}
+
 template <std::size_t N>
 std::optional<int> RankIn(const std::array<std::pair<std::string_view, int>, N>& ranks,
                           std::string_view layer) {
@@ -55,7 +70,7 @@ std::optional<int> RankIn(const std::array<std::pair<std::string_view, int>, N>&
 } // namespace
 
 bool LayerRules::IsKnown(std::string_view layer) {
-    return RankIn(ENGINE_RANKS, layer) || RankIn(GAME_RANKS, layer);
+    return RankIn(ENGINE_RANKS, layer) || RankIn(GAME_RANKS, layer) || GameOf(layer);
 }
 
 std::optional<std::string_view> LayerRules::BrokenRule(std::string_view from, std::string_view to) {
@@ -73,8 +88,11 @@ std::optional<std::string_view> LayerRules::BrokenRule(std::string_view from, st
     if (engineTo) {
         return std::nullopt;
     }
-    const std::optional<int> gameFrom = RankIn(GAME_RANKS, from);
-    const std::optional<int> gameTo = RankIn(GAME_RANKS, to);
+    if (GameOf(from) == to) {
+        return std::nullopt;
+    }
+    const std::optional<int> gameFrom = RankIn(GAME_RANKS, GameOf(from).value_or(from));
+    const std::optional<int> gameTo = RankIn(GAME_RANKS, GameOf(to).value_or(to));
     if (gameFrom && gameTo && *gameTo < *gameFrom) {
         return std::nullopt;
     }
