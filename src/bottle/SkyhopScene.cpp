@@ -11,7 +11,6 @@
 #include "bottle/CameraFollow.h"
 #include "bottle/CameraFovAdjuster.h"
 #include "bottle/CameraVipMode.h"
-#include "bottle/DebugOptions.h"
 #include "bottle/GamePlayControl.h"
 #include "bottle/GameSettings.h"
 #include "bottle/RemoteConfig.h"
@@ -133,7 +132,7 @@ void MakeRigidBodyInfo(BottleControl& bottle) {
     engine::Canvas* canvas = UIBuilder::MakeCanvas("DebugCanvas", 50);
     auto* info = canvas->gameObject().AddComponent<RigidBodyInfoUI>();
     engine::Text* label = UIBuilder::MakeText(canvas->transform(), "RigidBodyInfo",
-                                              {.size = {420, 200}, .fontSize = 36, .colour = INK});
+                                              {.size = {420, 200}, .fontSize = 36, .colour = Hex(0x2B3A55)});
     UIBuilder::Rect(label->gameObject()).SetAnchors({0, 1}, {0, 1});
     UIBuilder::Rect(label->gameObject()).SetAnchoredPosition({230, -320});
     label->gameObject().SetActive(false);
@@ -176,7 +175,6 @@ void SkyhopScene::Build(engine::Scene&) {
 
     GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
     MakeRigidBodyInfo(bottle);
-    DebugOptions::Install();
 }
 
 } // namespace bottle

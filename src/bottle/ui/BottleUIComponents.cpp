@@ -3,6 +3,7 @@
 #include "bottle/ui/BottleUIComponents.h"
 
 #include "bottle/ui/LocalizedText.h"
+#include "bottle/ui/ShopComponents.h"
 #include "bottle/ui/UIButtonCalls.h"
 #include "bottle/ui/UIManager.h"
 #include "bottle/ui/WaitingScreen.h"
@@ -51,6 +52,7 @@ void RegisterBottleUIComponents() {
                                                {"hudRoot", Reference(&UIManager::hudRoot)},
                                                {"waitingRoot", Reference(&UIManager::waitingRoot)},
                                            });
+    RegisterShopComponents();
 }
 
 } // namespace bottle

@@ -1,8 +1,9 @@
-#include "SkyhopWorld.h"
+#include "../SkyhopWorld.h"
 
-#include "bottle/DebugOptions.h"
 #include "bottle/EBottleType.h"
 #include "bottle/RemoteConfig.h"
+#include "bottle/ui/DebugOptions.h"
+#include "bottle/ui/SkyhopScreens.h"
 #include "engine/debug/DebugConsole.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,8 @@ TEST_F(DebugOptionsTest, WithoutABottleThePropertiesReadZeroAndIgnoreWrites) {
 }
 
 TEST_F(DebugOptionsTest, TheBottleSceneListsTheOptionsOnTheConsoleAndSeedsTheRemoteDefaults) {
-    LoadSkyhop();
+    LoadScene(bottle::SkyhopScreens::BuildScene, bottle::SkyhopScene::NAME);
+    Step(2);
     EXPECT_EQ(engine::DebugConsole::Options(), &DebugOptions::Current());
     ASSERT_NE(bottle::RemoteConfig::Instance(), nullptr);
     EXPECT_EQ(bottle::RemoteConfig::Instance()->defaults.at("int_ad_delay"), bottle::RemoteConfig::Value(25));

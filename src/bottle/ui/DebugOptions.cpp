@@ -1,8 +1,9 @@
-#include "bottle/DebugOptions.h"
+#include "bottle/ui/DebugOptions.h"
 
 #include "bottle/BottleControl.h"
 #include "bottle/BottleGameManager.h"
 #include "bottle/GameData.h"
+#include "bottle/ui/UIManager.h"
 #include "engine/debug/DebugConsole.h"
 
 namespace bottle {
@@ -146,7 +147,7 @@ void DebugOptions::SetGravity(float value) {
 // ---- actions -------------------------------------------------------------------------------------------
 
 void DebugOptions::ShowGdprScreen() {
-    // The screen manager lives with the screens; until it is part of the scene there is nothing to show.
+    UIManager::ShowScreen(EScreenType::GdprScreen);
 }
 
 void DebugOptions::SetAllUnlocked(bool unlocked) {
