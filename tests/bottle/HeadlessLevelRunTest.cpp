@@ -1,5 +1,5 @@
-// The built program, headless, plays level 0 from a recorded tap script to the finish, takes the next
-// level, and leaves the gems and the level number in the store.
+// The built program, headless, plays level 0 from a recorded tap script to the finish, goes on from the
+// game-over screen to the next level, and leaves the gems and the level number in the store.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -44,11 +44,12 @@ TEST(HeadlessLevelRun, TwoTapsClearLevelZeroAndTheRewardIsStored) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Recorded taps: the first starts the game with its first kick (onto the second table), the second kick
-    // lands on the third table inside the finish; then the end card's next-level button.
+    // lands on the third table inside the finish; then a tap on the game-over screen, which goes on to the
+    // next level.
     std::ofstream(dir / "script.json") << R"([
         {"at": 0.5, "tap": [540, 1200]},
         {"at": 1.7, "tap": [540, 1200]},
-        {"at": 3.6, "click": "btn-next"},
+        {"at": 3.6, "tap": [540, 1750]},
         {"at": 4.2, "quit": true}
     ])";
     const std::string prefs = (dir / "prefs.sqlite3").string();
@@ -61,6 +62,8 @@ TEST(HeadlessLevelRun, TwoTapsClearLevelZeroAndTheRewardIsStored) {
     EXPECT_NE(trace.find("Bottle was reached the finish point"), std::string::npos) << trace;
     EXPECT_NE(trace.find("[GPC] FInish... isWon:True"), std::string::npos);
     EXPECT_EQ(trace.find("Bottle died"), std::string::npos) << trace;
+    // The tap on the game-over screen took the next level, which opens in the main menu.
+    EXPECT_NE(trace.find("[UIM] GameControl listen change: MainMenu old:GameFinish"), std::string::npos);
     const std::string stored =
         RunCommand(program.string() + " prefs get GameData_save_v001 --prefs " + prefs, status);
     ASSERT_EQ(status, 0) << stored;

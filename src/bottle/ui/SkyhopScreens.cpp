@@ -20,6 +20,11 @@ constexpr int HUD_ORDER = 5;
 constexpr int SCREENS_ORDER = 10;
 constexpr int WAITING_ORDER = 20;
 
+template <class T> T* FindComponent(const char* objectName) {
+    engine::GameObject* object = engine::GameObject::Find(objectName);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
 engine::Transform& CanvasRoot(const char* name, int order) {
     return engine::UIBuilder::MakeCanvas(name, order)->transform();
 }
@@ -45,8 +50,9 @@ UIManager& SkyhopScreens::Build() {
     } else {
         engine::Log::Error("[UIM] {}", error);
     }
-    manager->gameManager = BottleGameManager::Instance();
-    if (GamePlayControl* play = GamePlayControl::Instance()) {
+    // By name: while the scene is built nothing has woken yet, so the Instance() statics are still empty.
+    manager->gameManager = FindComponent<BottleGameManager>("BottleGameManager");
+    if (GamePlayControl* play = FindComponent<GamePlayControl>("GamePlayControl")) {
         manager->gamePlay = play;
         manager->progressControl = play->progressControl;
     }
