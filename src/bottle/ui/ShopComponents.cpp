@@ -4,6 +4,7 @@
 #include "bottle/ui/BottleIcon.h"
 #include "bottle/ui/DynamicBuyGroupListView.h"
 #include "bottle/ui/DynamicBuyItemsListPanel.h"
+#include "bottle/ui/FlyingsGems.h"
 #include "bottle/ui/GdprUI.h"
 #include "bottle/ui/GdprWarning.h"
 #include "bottle/ui/ShopBottleItemView.h"
@@ -163,6 +164,7 @@ void RegisterShop() {
                           {"unlockRandomButtonDisable", Reference(&ShopScreen::unlockRandomButtonDisable)},
                           {"diamondsValueText", Reference(&ShopScreen::diamondsValueText)},
                           {"dynamicBuyItemsListPanel", Reference(&ShopScreen::dynamicBuyItemsListPanel)},
+                          {"flyingGems", Reference(&ShopScreen::flyingGems)},
                       }));
 }
 

@@ -5,6 +5,7 @@
 #include "bottle/GameData.h"
 #include "bottle/ui/BottleIcon.h"
 #include "bottle/ui/DynamicBuyItemsListPanel.h"
+#include "bottle/ui/FlyingsGems.h"
 #include "bottle/ui/ShopModels.h"
 
 #include "channel/ADManager.h"
@@ -110,7 +111,14 @@ void ShopScreen::OnUnlockRandomBtnClick() {
 }
 
 void ShopScreen::OnGiftAdsBtnClick() {
-    channel::ADManager::Instance().SetAction([] { GameData::Instance().AddGems(GIFT_GEMS); });
+    const engine::Ref<ShopScreen> self = this;
+    channel::ADManager::Instance().SetAction([self] {
+        GameData::Instance().AddGems(GIFT_GEMS);
+        ShopScreen* shop = self.Get();
+        if (FlyingsGems* gems = shop != nullptr ? shop->flyingGems.Get() : nullptr) {
+            gems->Show();
+        }
+    });
 }
 
 void ShopScreen::OnCloseBtnClick() {

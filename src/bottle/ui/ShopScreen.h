@@ -22,6 +22,7 @@ namespace bottle {
 
 class BottlesSettings;
 class DynamicBuyItemsListPanel;
+class FlyingsGems;
 
 class ShopScreen : public WindowUI {
 public:
@@ -40,6 +41,8 @@ public:
     /// The catalogue; the game's catalogue when not set.
     const BottlesSettings* bottlesSettings = nullptr;
     engine::Ref<engine::GameObject> currentBottleModel;
+    /// The gems that fly to the balance when the gift video was watched; may be none.
+    engine::Ref<FlyingsGems> flyingGems;
 
     void OnGiftAdsBtnClick();
     void OnUnlockRandomBtnClick();

@@ -7,6 +7,7 @@
 #include "bottle/GameSettings.h"
 #include "bottle/ui/DynamicBuyGroupListData.h"
 #include "bottle/ui/DynamicBuyItemsListPanel.h"
+#include "bottle/ui/FlyingsGems.h"
 #include "bottle/ui/ShopBottleItemView.h"
 #include "bottle/ui/ShopScreen.h"
 
@@ -188,6 +189,22 @@ TEST_F(ShopTest, AVideoBottleUnlocksAfterOneWatchedVideoAndIsThenSelectedWithout
     Tap(video);
     EXPECT_EQ(host().CountOf("ShowVideo"), 1u);
     EXPECT_EQ(GameData::Instance().CurrentBottle(), video);
+}
+
+TEST_F(ShopTest, TheGiftVideoAddsAHundredGemsOnlyWhenWatchedAndSendsThemFlying) {
+    OpenShop(5);
+    host().ClearCalls();
+    shop->OnGiftAdsBtnClick();
+    EXPECT_EQ(host().CountOf("ShowVideo"), 1u);
+    Step(1);
+    EXPECT_EQ(GameData::Instance().Gems, 5);
+    channel::ADManager::Instance().RewardCallBack();
+    Step(1);
+    EXPECT_EQ(GameData::Instance().Gems, 5 + ShopScreen::GIFT_GEMS);
+    EXPECT_EQ(StoredJson()["Gems"], 5 + ShopScreen::GIFT_GEMS);
+    EXPECT_EQ(shop->diamondsValueText.Get()->text(), "105");
+    ASSERT_NE(shop->flyingGems.Get(), nullptr);
+    EXPECT_TRUE(shop->flyingGems.Get()->IsFlying());
 }
 
 TEST_F(ShopTest, TappingTheBottleInUseChangesAndSavesNothing) {
