@@ -41,6 +41,9 @@ void ShopScreen::OnStart() {
 }
 
 void ShopScreen::OnShowBegin() {
+    if (FlyingsGems* gems = flyingGems.Get()) {
+        gems->Hide();
+    }
     OnGemsChanged(GameData::Instance().Gems);
     FillList();
     UpdateUnlockRandomButton();
@@ -117,6 +120,12 @@ void ShopScreen::OnGiftAdsBtnClick() {
         ShopScreen* shop = self.Get();
         if (FlyingsGems* gems = shop != nullptr ? shop->flyingGems.Get() : nullptr) {
             gems->Show();
+            shop->Invoke("HideFlyingGemsLabel", GIFT_LABEL_SECONDS, [self] {
+                ShopScreen* later = self.Get();
+                if (FlyingsGems* flown = later != nullptr ? later->flyingGems.Get() : nullptr) {
+                    flown->Hide();
+                }
+            });
         }
     });
 }

@@ -28,6 +28,8 @@ class ShopScreen : public WindowUI {
 public:
     /// Gems the gift video gives.
     static constexpr int GIFT_GEMS = 100;
+    /// How long the gift's "+100" stays up after the gems start flying.
+    static constexpr float GIFT_LABEL_SECONDS = 1.5f;
 
     ShopScreen();
 
