@@ -15,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RecyclingScroller.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -114,13 +113,6 @@ engine::PrefabFieldOf<GdprUI> PagesField() {
 // ---- shop ----------------------------------------------------------------------------------------------
 
 void RegisterShop() {
-    ComponentRegistry::Register<engine::RecyclingScroller>(
-        "RecyclingScroller", {
-                                 {"spacing", Float(&engine::RecyclingScroller::spacing)},
-                                 {"snapping", Bool(&engine::RecyclingScroller::snapping)},
-                                 {"snapTweenTime", Float(&engine::RecyclingScroller::snapTweenTime)},
-                                 {"pageSwipeFraction", Float(&engine::RecyclingScroller::pageSwipeFraction)},
-                             });
     ComponentRegistry::Register<BottleIcon>("BottleIcon",
                                             {{"color", Colour(&engine::Graphic::color)},
                                              {"raycastTarget", Bool(&engine::Graphic::raycastTarget)},

@@ -1,7 +1,6 @@
 #pragma once
 // The field tables of the shop's and the consent screen's components: ShopScreen, DynamicBuyItemsListPanel,
-// DynamicBuyGroupListView, ShopBottleItemView, BottleIcon, GdprUI and GdprWarning (and the engine's
-// RecyclingScroller, which the shop's template places).
+// DynamicBuyGroupListView, ShopBottleItemView, BottleIcon, GdprUI and GdprWarning.
 
 namespace bottle {
 
