@@ -117,9 +117,12 @@ bool DebugConsole::IsAttached() {
 }
 
 bool DebugConsole::HandleEvent(const SDL_Event& event) {
-    if (!IsAvailable()) {
+#ifdef NDEBUG
+    // A release build attaches only when the setting allows it; the store is not read per event.
+    if (State().context == nullptr) {
         return false;
     }
+#endif
     if (HandleGesture(event)) {
         return true;
     }

@@ -40,6 +40,7 @@ public:
     static bool IsAttached();
 
     /// Handles the open gestures and, while open, feeds ImGui. True when the game must not see the event.
+    /// A release build answers only once attached (the setting was on at Attach).
     static bool HandleEvent(const SDL_Event& event);
 
     static bool IsOpen();

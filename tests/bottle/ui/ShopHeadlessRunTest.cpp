@@ -13,7 +13,8 @@
 
 #include <unistd.h>
 
-namespace {
+// A namespace of its own: the program's unity build joins this file with the other headless runs.
+namespace shop_headless_run {
 
 namespace fs = std::filesystem;
 
@@ -97,4 +98,4 @@ TEST_F(ShopHeadlessRun, AThousandGemsBuyOneRandomBottleOfTheFirstGemPage) {
     EXPECT_EQ(unlockedElsewhere, 0) << stored;
 }
 
-} // namespace
+} // namespace shop_headless_run

@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(UIManager, NarrowScreens,
                                          ScreenCase{"Phone1080x1920", {1080, 1920}, false},
                                          ScreenCase{"ExactlyTheLimit", {1000, 1880}, false},
                                          ScreenCase{"Tablet768x1024", {768, 1024}, false}),
-                         [](const testing::TestParamInfo<ScreenCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ScreenCase>& p) {
+                             return std::string(p.param.name);
                          });
 
 } // namespace
