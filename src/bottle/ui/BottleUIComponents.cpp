@@ -8,6 +8,7 @@
 #include "bottle/ui/GameOverUI.h"
 #include "bottle/ui/GemParticlesGraphic.h"
 #include "bottle/ui/GemsRewardButton.h"
+#include "bottle/ui/LevelNumberLabel.h"
 #include "bottle/ui/LevelProgressUI.h"
 #include "bottle/ui/LocalizedText.h"
 #include "bottle/ui/MainMenuUI.h"
@@ -123,6 +124,7 @@ void RegisterHelpers() {
                            {"targetTo", Reference(&FlyingsGems::targetTo)},
                        });
     ComponentRegistry::Register<MuteController>("MuteController");
+    ComponentRegistry::Register<LevelNumberLabel>("LevelNumberLabel");
     ComponentRegistry::Register<GemsRewardButton>("GemsRewardButton",
                                                   {{"gemsSparks", Reference(&GemsRewardButton::gemsSparks)}});
     ComponentRegistry::Register<GameNameReplacer>("GameNameReplacer",

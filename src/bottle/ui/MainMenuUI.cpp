@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -65,6 +66,12 @@ void MainMenuUI::OnShowBegin() {
 }
 
 // ---- buttons -------------------------------------------------------------------------------------------
+
+void MainMenuUI::Update() {
+    if (IsShown() && engine::Input::GetBackDown()) {
+        OnSettingsBtnClick();
+    }
+}
 
 void MainMenuUI::OnPlayClick() {
     if (BottleGameManager* manager = BottleGameManager::Instance()) {

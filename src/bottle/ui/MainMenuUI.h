@@ -50,6 +50,9 @@ public:
     void OnVibroBtnClick();
     void OnVipModeBtnClick();
 
+    /// The back key while the menu is shown: the way back to the hub, as the home button.
+    void Update() override;
+
 protected:
     void OnAwake() override;
     void OnStart() override;

@@ -21,7 +21,10 @@ protected:
     void LoadScreens(int level = 0, glm::ivec2 size = {1080, 1920}) {
         engine::Renderer::SetHeadlessScreenSize(size);
         bottle::GameData::Instance().CurrentLevel = level;
-        LoadScene(bottle::SkyhopScreens::BuildScene, bottle::SkyhopScene::NAME);
+        // The hub at index 0 is a marker object, so a way back to it shows.
+        LoadBuildList({{"Hub", [](engine::Scene&) { engine::GameObject::Create("HubMarker"); }},
+                       {bottle::SkyhopScene::NAME, bottle::SkyhopScreens::BuildScene}},
+                      1);
         Step(2);
         manager = bottle::BottleGameManager::Instance();
         play = bottle::GamePlayControl::Instance();

@@ -124,6 +124,25 @@ TEST_F(UIManagerGameStates, WithoutAShopTemplateTheShopButtonLeavesTheMenuShown)
     EXPECT_TRUE(ui->TopScreen()->IsShown());
 }
 
+TEST_F(UIManagerGameStates, TheVipReminderClosesBackToTheMenuAndTheWaitingOverlayStaysOffTheStack) {
+    LoadScreens();
+    bottle::WindowUI* menu = ui->TopScreen();
+    bottle::WindowUI* vip = UIManager::ShowScreen(EScreenType::VipReminderScreen);
+    ASSERT_NE(vip, nullptr);
+    EXPECT_TRUE(vip->CallHandler("OnCloseBtnClick"));
+    EXPECT_EQ(ui->TopScreen(), menu);
+    EXPECT_TRUE(menu->IsShown());
+    UIManager::ShowWaitingScreen();
+    EXPECT_EQ(StackTypes(), (Types{EScreenType::MainMenuScreen}));
+    const auto waiting =
+        engine::GameObject::Find("WaitingCanvas")->GetComponentsInChildren<bottle::WindowUI>(true);
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_TRUE(waiting.front()->IsShown());
+    UIManager::HideWaitingScreen();
+    EXPECT_FALSE(waiting.front()->IsShown());
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
 struct ScreenCase {
     const char* name;
     glm::ivec2 size;
@@ -159,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(UIManager, NarrowScreens,
                                          ScreenCase{"Phone1080x1920", {1080, 1920}, false},
                                          ScreenCase{"ExactlyTheLimit", {1000, 1880}, false},
                                          ScreenCase{"Tablet768x1024", {768, 1024}, false}),
-                         [](const testing::TestParamInfo<ScreenCase>& p) {
-                             return std::string(p.param.name);
+                         [](const testing::TestParamInfo<ScreenCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 } // namespace
