@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/debug/DebugConsole.h"
 #include "engine/input/SdlInputPump.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +27,10 @@ bool WindowPlatform::Start(std::string& error) {
     context_ = engine::RenderContext::Open(def, &error);
     if (!context_) {
         return false;
+    }
+    std::string consoleError;
+    if (!engine::DebugConsole::Attach(context_->window(), &consoleError)) {
+        engine::Log::Warning(consoleError); // the game runs on without it
     }
     engine::Audio::Init(false);
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -64,7 +69,7 @@ bool WindowPlatform::BeginFrame() {
             return false;
         }
         HandleLifecycle(event);
-        if (context_->HandleEvent(event)) {
+        if (engine::DebugConsole::HandleEvent(event) || context_->HandleEvent(event)) {
             continue;
         }
         int width = 0;
@@ -124,6 +129,7 @@ void WindowPlatform::ReportStats() {
 
 void WindowPlatform::Stop() {
     engine::Audio::Shutdown();
+    engine::DebugConsole::Detach();
     context_.reset();
 }
 

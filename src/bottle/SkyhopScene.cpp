@@ -13,6 +13,8 @@
 #include "bottle/CameraVipMode.h"
 #include "bottle/GamePlayControl.h"
 #include "bottle/GameSettings.h"
+#include "bottle/RemoteConfig.h"
+#include "bottle/RigidBodyInfoUI.h"
 #include "bottle/RoomObjectsRegistry.h"
 #include "bottle/SkyhopInstaller.h"
 #include "bottle/TapBackdrop.h"
@@ -127,6 +129,20 @@ void MakeBackdrop() {
     backdrop->gameObject().AddComponent<TapBackdrop>();
 }
 
+// The physics readout for tuning, in the top-left corner while the debug console is open.
+void MakeRigidBodyInfo(BottleControl& bottle) {
+    engine::Canvas* canvas = UIBuilder::MakeCanvas("DebugCanvas", 50);
+    auto* info = canvas->gameObject().AddComponent<RigidBodyInfoUI>();
+    engine::Text* label = UIBuilder::MakeText(canvas->transform(), "RigidBodyInfo",
+                                              {.size = {420, 200}, .fontSize = 36, .colour = Hex(0x2B3A55)});
+    UIBuilder::Rect(label->gameObject()).SetAnchors({0, 1}, {0, 1});
+    UIBuilder::Rect(label->gameObject()).SetAnchoredPosition({230, -320});
+    label->gameObject().SetActive(false);
+    info->label = label;
+    info->body = bottle.body;
+    info->onlyWithConsole = true;
+}
+
 } // namespace
 
 void SkyhopScene::RegisterComponents() {
@@ -165,6 +181,9 @@ void SkyhopScene::Build(engine::Scene&) {
     managerObject->SetActive(true);
 
     MakeBackdrop();
+
+    GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
+    MakeRigidBodyInfo(bottle);
 }
 
 } // namespace bottle

@@ -15,6 +15,7 @@
 #include "bottle/ui/MuteController.h"
 #include "bottle/ui/SecondChanceScreen.h"
 #include "bottle/ui/SettingsPanel.h"
+#include "bottle/ui/ShopComponents.h"
 #include "bottle/ui/TextUrl.h"
 #include "bottle/ui/UIButtonCalls.h"
 #include "bottle/ui/UIManager.h"
@@ -154,6 +155,7 @@ void RegisterBottleUIComponents() {
                                            });
     RegisterScreens();
     RegisterHelpers();
+    RegisterShopComponents();
 }
 
 } // namespace bottle

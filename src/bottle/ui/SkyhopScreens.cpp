@@ -4,6 +4,7 @@
 #include "bottle/GamePlayControl.h"
 #include "bottle/SkyhopScene.h"
 #include "bottle/ui/BottleUIComponents.h"
+#include "bottle/ui/DebugOptions.h"
 #include "bottle/ui/UIManager.h"
 
 #include "engine/core/GameObject.h"
@@ -56,6 +57,7 @@ UIManager& SkyhopScreens::Build() {
         manager->progressControl = play->progressControl;
     }
     object->SetActive(true);
+    DebugOptions::Install();
     return *manager;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/debug/DebugConsole.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputPump.h"
@@ -51,6 +52,7 @@ void RegisterEngineResets() {
     ResetRegistry::Add("headless-screen",
                        [] { Renderer::SetHeadlessScreenSize(DefaultEngineDef().headlessScreenSize); });
     ResetRegistry::Add("sound-mute", [] { SoundGroupManager::UnmuteAll(); });
+    ResetRegistry::Add("debug-console", [] { DebugConsole::Reset(); });
 }
 
 bool OpenPrefs(const EngineDef& def, std::string* error) {

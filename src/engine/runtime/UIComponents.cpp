@@ -13,6 +13,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingScroller.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -200,6 +201,17 @@ void RegisterUIComponents() {
                                                  {"designSize", Vec2(&FitInParent::designSize)},
                                                  {"shrinkOnly", Bool(&FitInParent::shrinkOnly)},
                                              });
+    // The delegate is code (a component of the same template sets itself); the rest is data.
+    ComponentRegistry::Register<RecyclingScroller>(
+        "RecyclingScroller", {
+                                 {"spacing", Float(&RecyclingScroller::spacing)},
+                                 {"snapping", Bool(&RecyclingScroller::snapping)},
+                                 {"snapWatchOffset", Float(&RecyclingScroller::snapWatchOffset)},
+                                 {"snapJumpToOffset", Float(&RecyclingScroller::snapJumpToOffset)},
+                                 {"snapCellCenterOffset", Float(&RecyclingScroller::snapCellCenterOffset)},
+                                 {"snapTweenTime", Float(&RecyclingScroller::snapTweenTime)},
+                                 {"pageSwipeFraction", Float(&RecyclingScroller::pageSwipeFraction)},
+                             });
 }
 
 } // namespace engine

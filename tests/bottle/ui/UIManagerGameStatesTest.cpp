@@ -117,6 +117,8 @@ TEST_F(UIManagerGameStates, TheShopAndBackShowsTheMainMenuAgainThroughItsShow) {
 
 TEST_F(UIManagerGameStates, WithoutAShopTemplateTheShopButtonLeavesTheMenuShown) {
     LoadScreens();
+    std::erase_if(ui->screensSettings.screensPrefabs,
+                  [](const auto& entry) { return entry.screenType == EScreenType::ShopScreen; });
     static_cast<bottle::MainMenuUI*>(ui->TopScreen())->OnShopBtnClick();
     EXPECT_EQ(StackTypes(), (Types{EScreenType::MainMenuScreen}));
     EXPECT_TRUE(ui->TopScreen()->IsShown());
