@@ -1,0 +1,353 @@
+"""The bottle game's rooms and hand-made levels, as make_rooms.py writes them.
+
+Positions are metres along the room from its start; furniture the bottle hops along stands at z = 0,
+dressing against the back wall (z 1.1 … 1.66) meets nothing. A kick carries the bottle about 2.3 m onto
+a surface of its own height (less when it climbs), two kicks 2.8 … 4.5 m.
+"""
+
+# ---- palette -------------------------------------------------------------------------------------------
+
+OAK, OAK_DARK = "#D9A066", "#9C6A3C"
+WALNUT, WALNUT_DARK = "#A9714B", "#6E4A33"
+WHITE, CREAM = "#F7F4EE", "#F3E9D2"
+TEAL, TEAL_DARK = "#4FA3A5", "#2F6F73"
+CORAL, CORAL_DARK = "#F08A6C", "#B95C45"
+MUSTARD = "#F2B544"
+NAVY = "#3D5A80"
+SAGE, SAGE_DARK = "#8DB48E", "#5E8A62"
+LILAC = "#A88BC7"
+PINK = "#F4A7B9"
+GREY, DARK = "#8A8F98", "#2F3640"
+STEEL = "#C9CED6"
+GLASS = "#D6EEF8"
+RED = "#E05A4F"
+LEAF = "#5BAA5E"
+
+
+def P(kind, x, size=None, y=0.0, z=0.0, colour=None, accent=None, trim=None, **extra):
+    piece = {"kind": kind, "x": x, "y": y, "z": z}
+    if size is not None:
+        piece["size"] = size
+    for key, value in (("colour", colour), ("accent", accent), ("trim", trim)):
+        if value is not None:
+            piece[key] = value
+    piece.update(extra)
+    return piece
+
+
+# ---- furniture the bottle hops along ---------------------------------------------------------------------
+
+
+def table(x, w=1.8, h=1.0, colour=OAK, accent=OAK_DARK, **extra):
+    return P("table", x, (w, h, 1.0), colour=colour, accent=accent, **extra)
+
+
+def stool(x, h=1.2, colour=TEAL, accent=TEAL_DARK, **extra):
+    return P("stool", x, (0.9, h, 0.9), colour=colour, accent=accent, **extra)
+
+
+def chair(x, h=1.8, colour=CORAL, accent=CORAL_DARK, **extra):
+    return P("chair", x, (0.9, h, 0.9), colour=colour, accent=accent, **extra)
+
+
+def shelf(x, w=1.8, h=1.4, colour=WHITE, accent=CREAM, trim=CORAL, **extra):
+    return P("shelf", x, (w, h, 0.8), colour=colour, accent=accent, trim=trim, **extra)
+
+
+def cabinet(x, w=1.6, h=1.2, colour=SAGE, accent=WHITE, trim=DARK, **extra):
+    return P("cabinet", x, (w, h, 0.8), colour=colour, accent=accent, trim=trim, **extra)
+
+
+def sofa(x, w=2.6, colour=NAVY, accent=MUSTARD, trim=DARK, **extra):
+    return P("sofa", x, (w, 1.3, 1.1), colour=colour, accent=accent, trim=trim, **extra)
+
+
+def bed(x, w=3.0, colour=WHITE, accent=WALNUT, trim=PINK, **extra):
+    return P("bed", x, (w, 1.3, 1.6), colour=colour, accent=accent, trim=trim, **extra)
+
+
+def plank(x, h=2.0, w=1.6, colour=OAK, accent=OAK_DARK, trim=GREY, **extra):
+    return P("plank", x, (w, h, 0.7), colour=colour, accent=accent, trim=trim, **extra)
+
+
+def speaker(x, h=1.4, y=0.0, colour=DARK, accent=GREY, trim="#1E232B", **extra):
+    return P("loudspeaker", x, (0.8, h, 0.7), y=y, colour=colour, accent=accent, trim=trim, **extra)
+
+
+def microwave(x, y, colour=WHITE, accent=GREY, trim=DARK, **extra):
+    return P("microwave", x, (1.1, 0.65, 0.7), y=y, colour=colour, accent=accent, trim=trim, renderer=True, **extra)
+
+
+def toaster(x, y, colour=RED, accent=STEEL, trim=DARK, **extra):
+    return P("toaster", x, (0.8, 0.5, 0.5), y=y, colour=colour, accent=accent, trim=trim, **extra)
+
+
+def lamp(x, h=2.0, y=0.0, colour=MUSTARD, accent=WHITE, trim=DARK, **extra):
+    return P("lamp", x, (0.6, h, 0.6), y=y, colour=colour, accent=accent, trim=trim, renderer=True, **extra)
+
+
+def fan(x, y, colour=WHITE, accent=STEEL, trim=GREY, **extra):
+    return P("fan", x, (0.5, 1.0, 0.6), y=y, colour=colour, accent=accent, trim=trim, **extra)
+
+
+def skateboard(x, colour=CORAL, accent=STEEL, trim=DARK, **extra):
+    return P("skateboard", x, (1.4, 0.2, 0.5), colour=colour, accent=accent, trim=trim, **extra)
+
+
+def cleaner(x, colour=TEAL, accent=GREY, trim=DARK, **extra):
+    return P("cleaner", x, (0.9, 0.9, 0.6), colour=colour, accent=accent, trim=trim, **extra)
+
+
+def cleaner_hand(x, y=0.0, w=1.2, colour=GREY, accent=TEAL, trim=DARK, **extra):
+    return P("cleanerhand", x, (w, 0.2, 0.6), y=y, colour=colour, accent=accent, trim=trim, **extra)
+
+
+# ---- dressing (against the wall, nothing solid in the bottle's way) ---------------------------------------
+
+
+def window(x, y=2.3, w=1.6):
+    return P("window", x, (w, 1.4, 0.08), y=y, z=1.66, colour=GLASS, accent=WHITE, trim="#FFFFFF", solid=False)
+
+
+def picture(x, y=2.6, w=1.2, colour="#9BD1E5", trim=MUSTARD, accent=WALNUT):
+    return P("picture", x, (w, 0.9, 0.05), y=y, z=1.67, colour=colour, accent=accent, trim=trim, solid=False)
+
+
+def plant(x, h=1.4, z=1.2):
+    return P("plant", x, (0.7, h, 0.7), z=z, colour=LEAF, accent=CORAL, trim=WALNUT_DARK)
+
+
+def rug(x, w=3.0, colour=PINK, accent=LILAC):
+    return P("rug", x, (w, 0.02, 2.0), z=-0.2, colour=colour, accent=accent, solid=False)
+
+
+def door(x):
+    return P("door", x, (1.2, 2.5, 0.08), z=1.66, colour=WHITE, accent=CREAM, trim=MUSTARD, solid=False)
+
+
+def back(kind_piece):
+    """A piece pushed against the wall: seen behind the play line, never in the bottle's way."""
+    kind_piece["z"] = 1.15
+    return kind_piece
+
+
+def room(name, length, spawn, pieces, dressing, difficulty=1, kinds=(), finish=None, saves=(), **extra):
+    spec = {"name": name, "length": length, "spawn": spawn, "pieces": pieces, "dressing": dressing,
+            "difficulty": difficulty, "kinds": list(kinds), "saves": list(saves)}
+    if finish is not None:
+        spec["finish"] = finish
+    spec.update(extra)
+    return spec
+
+
+def level(name, teaches, length, pieces, dressing, finish, saves=(), spawn=(1.2, 1.0)):
+    spec = room(name, length, spawn, pieces, dressing, finish=finish, saves=saves)
+    spec["teaches"] = teaches
+    return spec
+
+
+# ---- the empty room and the finish room -----------------------------------------------------------------
+
+SPECIAL_ROOMS = [
+    room("EmptyRoom", 4.0, (2.0, 0.0), [], [door(1.2), plant(3.1, z=1.1)], canBeSpawnRoom=False,
+         checkpoint=False),
+    room("FinishRoom", 4.0, (1.8, 1.0), [table(1.8, w=2.4, colour=MUSTARD, accent=OAK_DARK)],
+         [window(1.9), plant(3.5, z=1.1)], finish=(1.9, 1.0)),
+]
+
+# ---- hand-made levels: one new thing at a time ------------------------------------------------------------
+
+LEVELS = [
+    level("Level00", "one kick a table", 8.0,
+          [table(1.3, name="Table1"), table(3.75, w=1.7), table(6.45, w=2.3, colour=MUSTARD)],
+          [window(3.0), picture(6.4), plant(7.5)], finish=(6.5, 1.0)),
+    level("Level01", "a stool and a shelf", 10.5,
+          [table(1.3, name="Table1"), stool(3.5), shelf(6.2, w=2.0), table(9.05, w=2.3, colour=SAGE, accent=SAGE_DARK)],
+          [window(3.0), picture(8.6), back(cabinet(4.9, w=1.2, h=0.9))], finish=(8.9, 1.0), saves=[(6.2, 1.4)]),
+    level("Level02", "heights up and down", 12.0,
+          [table(1.3, name="Table1"), stool(3.5, h=0.9), table(5.6, w=1.6, h=1.2), stool(7.9, h=1.0),
+           shelf(10.45, w=2.3, h=1.3)],
+          [window(2.6), picture(7.4), plant(11.6), rug(5.8)], finish=(10.6, 1.3), saves=[(5.6, 1.2)]),
+    level("Level03", "two kicks over a gap", 10.0,
+          [table(1.3, name="Table1"), table(5.1, w=2.0, colour=TEAL, accent=TEAL_DARK), table(8.6, w=2.2)],
+          [window(3.2), back(cabinet(3.2, w=1.4, h=0.9)), picture(8.2)], finish=(8.7, 1.0), saves=[(5.1, 1.0)]),
+    level("Level04", "climbing the steps", 12.0,
+          [table(1.2, name="Table1"), cabinet(3.4, w=1.4, h=1.3), shelf(5.5, w=1.6, h=1.7),
+           shelf(7.5, w=1.6, h=2.0, colour=NAVY, accent=WHITE, trim=MUSTARD), table(10.2, w=2.4, h=1.1)],
+          [window(2.2), picture(5.4, y=3.3), plant(11.5)], finish=(10.2, 1.1), saves=[(5.5, 1.7)]),
+    level("Level05", "the living room", 12.5,
+          [table(1.2, name="Table1", w=1.8, h=0.9), sofa(3.9, w=2.8), speaker(6.5), sofa(9.0, w=2.6,
+                                                                                          colour=CORAL),
+           table(11.3, w=1.6, h=0.9)],
+          [window(3.9), picture(9.0, y=2.8), rug(6.2, w=4.0), plant(12.3)], finish=(11.3, 0.9),
+          saves=[(6.5, 1.4)]),
+    level("Level06", "the bedroom", 12.5,
+          [table(1.2, name="Table1", h=1.0), bed(4.3, w=3.2), cabinet(7.3, w=1.2, h=1.0), bed(10.3, w=3.0,
+                                                                                              trim=LILAC)],
+          [window(4.6), picture(7.3, y=2.9), rug(7.3, w=2.4, colour=LILAC, accent=PINK)], finish=(10.5, 0.65),
+          saves=[(7.3, 1.0)]),
+    level("Level07", "chairs to the dining table", 12.0,
+          [table(1.2, name="Table1"), chair(3.4), table(5.6, w=2.4, h=1.0), chair(8.0, colour=TEAL,
+                                                                                accent=TEAL_DARK),
+           table(10.3, w=2.0)],
+          [window(2.4), window(8.0), picture(5.6, y=3.0)], finish=(10.3, 1.0), saves=[(5.6, 1.0)]),
+    level("Level08", "a long kitchen", 14.0,
+          [table(1.2, name="Table1"), cabinet(3.4, w=1.6, h=1.0), microwave(3.4, 1.0), cabinet(6.0, w=2.0,
+                                                                                                h=1.0),
+           table(9.4, w=2.2), stool(11.6, h=1.1), table(13.4, w=2.0)],
+          [window(4.7), window(9.4), back(cabinet(7.6, w=1.4, h=0.9)), toaster(7.6, 0.9, z=1.15)], finish=(13.4, 1.0), saves=[(6.0, 1.0)]),
+    level("Level09", "high shelves, two kicks up", 12.0,
+          [table(1.2, name="Table1"), shelf(4.3, w=1.8, h=2.2), shelf(7.1, w=1.8, h=2.6, colour=SAGE,
+                                                                      accent=WHITE, trim=MUSTARD),
+           table(10.4, w=2.4, h=1.0)],
+          [window(2.4), picture(9.6, y=2.8), plant(11.6)], finish=(10.4, 1.0), saves=[(4.3, 2.2)]),
+    level("Level10", "a shelf that slides", 12.0,
+          [table(1.2, name="Table1"), plank(3.6, h=1.5, w=1.8, name="SlidingShelf"), table(6.0, w=1.8),
+           plank(8.3, h=1.6, w=1.8, name="SlidingShelf2"), table(10.6, w=2.2, colour=MUSTARD)],
+          [window(2.4), picture(6.0, y=3.0), plant(11.6)], finish=(10.6, 1.0), saves=[(6.0, 1.0)]),
+    level("Level11", "a shelf that rises", 12.0,
+          [table(1.2, name="Table1"), plank(3.6, h=1.8, w=1.8, name="LiftShelf"), shelf(5.9, w=1.8, h=1.6),
+           plank(8.2, h=2.0, w=1.8, name="LiftShelf2"), table(10.6, w=2.2, h=1.2)],
+          [window(3.0), window(8.6), plant(11.7)], finish=(10.6, 1.2), saves=[(5.9, 1.6)]),
+    level("Level12", "a shelf that gives way", 12.0,
+          [table(1.2, name="Table1"), plank(3.5, h=1.6, w=1.8, name="BreakingShelf"), table(5.8, w=1.8),
+           plank(8.1, h=1.7, w=1.8, name="BreakingShelf2"), table(10.5, w=2.2)],
+          [window(2.2), picture(5.8, y=3.0), back(cabinet(8.1, w=1.4, h=0.9))], finish=(10.5, 1.0),
+          saves=[(5.8, 1.0)]),
+    level("Level13", "a chair that falls", 12.0,
+          [table(1.2, name="Table1"), chair(3.3, name="FallingChair"), table(5.5, w=1.8), chair(7.6, name="FallingChair2",
+                                                                                     colour=TEAL, accent=TEAL_DARK),
+           table(10.0, w=2.4)],
+          [window(3.3), picture(7.6, y=3.0), plant(11.5)], finish=(10.0, 1.0), saves=[(5.5, 1.0)]),
+    level("Level14", "the desk fan", 12.0,
+          [table(1.2, name="Table1"), table(3.8, w=2.4, name="FanDesk"), fan(3.1, 1.0, name="DeskFan"),
+           table(7.6, w=2.6, colour=TEAL, accent=TEAL_DARK), table(10.6, w=2.2)],
+          [window(3.8), picture(7.6, y=3.0), plant(11.6)], finish=(10.6, 1.0), saves=[(7.6, 1.0)]),
+    level("Level15", "the toaster", 12.5,
+          [table(1.2, name="Table1"), cabinet(3.5, w=2.0, h=1.0), toaster(3.6, 1.0, name="Toaster"),
+           table(6.1, w=1.8), cabinet(8.4, w=2.0, h=1.0), toaster(8.5, 1.0, name="Toaster2"), table(11.0, w=2.2)],
+          [window(6.1), back(cabinet(1.4, w=1.4, h=0.9)), plant(12.2)], finish=(11.0, 1.0), saves=[(6.1, 1.0)]),
+    level("Level16", "the skateboard", 13.0,
+          [table(1.2, name="Table1"), skateboard(3.4, name="Skateboard"), table(7.0, w=2.0), stool(9.3, h=1.1),
+           table(11.5, w=2.2)],
+          [window(2.4), rug(4.6, w=4.0), picture(9.2, y=2.9)], finish=(11.5, 1.0), saves=[(7.0, 1.0)]),
+    level("Level17", "the vacuum cleaner", 12.5,
+          [table(1.2, name="Table1"), cleaner(3.5, name="Cleaner"), table(5.9, w=2.0), sofa(8.5, w=2.6),
+           table(11.1, w=2.2)],
+          [window(3.0), picture(8.5, y=2.9), rug(8.5, w=3.6)], finish=(11.1, 1.0), saves=[(5.9, 1.0)]),
+    level("Level18", "lights and music", 14.0,
+          [table(1.2, name="Table1"), lamp(3.4, h=1.4, name="Lamp"), speaker(5.6, h=1.2, name="Loudspeaker"),
+           cabinet(8.0, w=2.0, h=1.0), microwave(8.0, 1.0, name="Microwave"), table(10.4, w=1.6, h=1.2),
+           table(12.7, w=2.0, h=1.0)],
+          [window(2.2), picture(5.6, y=3.0), plant(9.5)], finish=(12.7, 1.0), saves=[(5.6, 1.2)]),
+    level("Level19", "the whole house", 14.0,
+          [table(1.2, name="Table1"), plank(3.6, h=1.6, w=1.8, name="SlidingShelf"), table(6.0, w=1.8),
+           shelf(8.6, w=1.8, h=2.4), bed(12.0, w=3.2)],
+          [window(2.4), window(8.6), picture(12.0, y=3.1), rug(5.0, w=3.0)], finish=(12.0, 0.65),
+          saves=[(6.0, 1.0)]),
+]
+
+# ---- the catalogue of rooms for assembled levels ------------------------------------------------------------
+
+ROOMS = [
+    room("RoomTables", 6.0, (1.3, 1.0), [table(1.3, name="Table1"), table(3.8, w=2.2, colour=MUSTARD)],
+         [window(2.4), picture(5.0), plant(5.6)], difficulty=1, kinds=["tables"], saves=[(3.8, 1.0)]),
+    room("RoomStools", 6.5, (1.0, 1.0), [table(1.2, w=2.0, name="Table1"), stool(3.4, h=1.1),
+                                         table(5.4, w=1.8, colour=SAGE, accent=SAGE_DARK)],
+         [window(3.4), plant(6.1)], difficulty=1, kinds=["stools"], saves=[(5.1, 1.0)]),
+    room("RoomShelves", 6.0, (1.1, 1.0), [table(1.2, w=2.0, name="Table1"), shelf(3.8, w=2.2, h=1.2)],
+         [window(4.0), picture(1.4)], difficulty=1, kinds=["shelves"], finish=(3.9, 1.2)),
+    room("Kitchen", 7.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), cabinet(3.4, w=1.4, h=1.0),
+                                      microwave(3.4, 1.0), cabinet(5.6, w=1.8, h=1.0, colour=WHITE,
+                                                                   accent=SAGE)],
+         [window(4.5), back(cabinet(6.2, w=1.2, h=0.9)), toaster(6.2, 0.9, z=1.15)], difficulty=2,
+         kinds=["kitchen"]),
+    room("Dining", 7.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), chair(3.4), table(5.6, w=2.2)],
+         [window(3.4), picture(5.6, y=3.0)], difficulty=1, kinds=["chairs", "tables"], saves=[(5.6, 1.0)]),
+    room("Living", 8.0, (1.2, 1.0), [table(1.2, w=2.0, h=1.0, name="Table1"), sofa(4.0, w=2.8),
+                                     table(6.5, w=1.8, h=0.9, colour=WALNUT, accent=WALNUT_DARK)],
+         [window(2.2), picture(4.0, y=2.9), rug(4.6, w=4.0), plant(7.5)], difficulty=2, kinds=["sofas"],
+         saves=[(4.0, 0.65)]),
+    room("Bedroom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), bed(4.4, w=3.2),
+                                      cabinet(6.8, w=1.2, h=1.0, colour=LILAC)],
+         [window(4.6), picture(6.8, y=2.9), rug(4.4, w=2.6, colour=LILAC, accent=PINK)], difficulty=2,
+         kinds=["beds"], saves=[(4.4, 0.65)]),
+    room("Study", 7.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), shelf(3.5, w=1.6, h=1.6),
+                                    shelf(6.0, w=1.8, h=1.3, colour=NAVY, accent=WHITE, trim=MUSTARD)],
+         [window(2.2), picture(6.6, y=3.0), plant(7.2)], difficulty=2, kinds=["shelves"], finish=(6.0, 1.3)),
+    room("Library", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), shelf(4.4, w=2.0, h=2.2),
+                                      table(7.0, w=1.8)],
+         [window(2.4), picture(7.0, y=3.0)], difficulty=3, kinds=["shelves", "gaps"], saves=[(4.4, 2.2)]),
+    room("Hallway", 8.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), cabinet(5.0, w=1.6, h=1.0,
+                                                                                   colour=CORAL),
+                                      table(7.3, w=1.8)],
+         [door(3.1), picture(5.0, y=2.8), plant(8.2)], difficulty=3, kinds=["gaps"], saves=[(5.0, 1.0)]),
+    room("Nursery", 7.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), stool(3.4, h=1.0, colour=PINK,
+                                                                                 accent=LILAC),
+                                      stool(5.75, h=1.1, colour=MUSTARD, accent=OAK_DARK)],
+         [window(3.4), picture(5.6, y=2.9, colour=PINK), rug(4.4, w=3.0)], difficulty=2, kinds=["stools"],
+         finish=(5.75, 1.1)),
+    room("Attic", 8.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), shelf(4.0, w=1.8, h=2.0),
+                                    cabinet(7.0, w=2.0, h=1.0)],
+         [window(4.0, y=3.0), plant(8.0)], difficulty=3, kinds=["shelves", "gaps"], saves=[(4.0, 2.0)]),
+    room("Bathroom", 7.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1", colour=WHITE, accent=STEEL),
+                                       cabinet(3.4, w=1.2, h=1.3, colour=TEAL), cabinet(5.6, w=1.8, h=1.0,
+                                                                                       colour=WHITE)],
+         [window(2.2, y=2.6, w=1.0), picture(5.6, y=2.8, colour=TEAL)], difficulty=2, kinds=["cabinets"]),
+    room("Workshop", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1", colour=WALNUT, accent=WALNUT_DARK),
+                                       speaker(3.5, h=1.4), speaker(5.6, h=1.1, colour=NAVY),
+                                       table(7.2, w=1.4, colour=WALNUT, accent=WALNUT_DARK)],
+         [window(4.5), plant(7.7)], difficulty=2, kinds=["loudspeakers"]),
+    room("Patio", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1", colour=WHITE, accent=GREY),
+                                    table(5.0, w=2.0, colour=WHITE, accent=GREY),
+                                    stool(7.2, h=1.0, colour=SAGE, accent=SAGE_DARK)],
+         [window(3.0, w=2.0), window(6.0, w=2.0), plant(4.0, h=1.8)], difficulty=3, kinds=["gaps", "stools"]),
+    room("Loft", 9.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), shelf(4.3, w=1.8, h=2.4, colour=SAGE),
+                                   shelf(7.4, w=1.8, h=1.6)],
+         [window(2.4), picture(7.4, y=3.2), plant(8.6)], difficulty=4, kinds=["shelves", "gaps"],
+         finish=(7.4, 1.6)),
+    room("GamesRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), sofa(4.0, w=2.6, colour=TEAL,
+                                                                                  accent=CORAL),
+                                        speaker(6.8, h=1.2)],
+         [window(4.0), picture(6.6, y=2.9), rug(4.0, w=3.4)], difficulty=2, kinds=["sofas", "loudspeakers"]),
+    room("Pantry", 7.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), shelf(3.5, w=1.4, h=1.2),
+                                     shelf(5.6, w=1.6, h=1.4, colour=OAK, accent=CREAM)],
+         [window(4.6, w=1.2), back(cabinet(1.5, w=1.4, h=0.9))], difficulty=2, kinds=["shelves"]),
+    room("Sunroom", 8.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), table(4.8, w=1.6, h=1.3),
+                                      table(7.2, w=1.8, h=1.0)],
+         [window(2.6, w=2.0), window(5.6, w=2.0), plant(8.0, h=1.8)], difficulty=3, kinds=["gaps", "tables"],
+         saves=[(4.8, 1.3)]),
+    room("GuestRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), bed(4.4, w=3.0, trim=SAGE),
+                                        chair(6.8, h=1.6)],
+         [window(3.8), picture(6.8, y=2.9)], difficulty=3, kinds=["beds", "chairs"]),
+    room("SlidingShelves", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"),
+                                             plank(3.6, h=1.5, w=1.8, name="SlidingShelf"), table(6.1, w=2.0)],
+         [window(3.6), picture(6.1, y=3.0)], difficulty=3, kinds=["movers"], saves=[(6.1, 1.0)]),
+    room("LiftShelves", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"),
+                                          plank(3.6, h=1.8, w=1.8, name="LiftShelf"), shelf(6.0, w=2.0, h=1.5)],
+         [window(3.6), plant(7.5)], difficulty=3, kinds=["movers"], finish=(6.0, 1.5)),
+    room("BrokenShelf", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"),
+                                          plank(3.5, h=1.6, w=1.8, name="BreakingShelf"), table(5.9, w=2.0)],
+         [window(2.2), picture(5.9, y=3.0), back(cabinet(3.5, w=1.4, h=0.9))], difficulty=3,
+         kinds=["breaking"], saves=[(5.9, 1.0)]),
+    room("ChairRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), chair(3.3, name="FallingChair"),
+                                        table(5.6, w=2.0, colour=WALNUT, accent=WALNUT_DARK)],
+         [window(3.3), picture(5.6, y=3.0), plant(7.4)], difficulty=3, kinds=["chairs", "falling"]),
+    room("FanRoom", 9.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), table(3.8, w=2.4, name="FanDesk"),
+                                      fan(3.1, 1.0, name="DeskFan"), table(7.6, w=2.6, colour=TEAL,
+                                                                              accent=TEAL_DARK)],
+         [window(3.8), picture(7.6, y=3.0)], difficulty=4, kinds=["fan"], saves=[(7.6, 1.0)]),
+    room("ToasterRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), cabinet(3.5, w=2.0, h=1.0),
+                                          toaster(3.8, 1.0, name="Toaster"), table(6.1, w=2.0)],
+         [window(6.1), back(cabinet(1.4, w=1.4, h=0.9)), plant(7.5)], difficulty=4, kinds=["toaster"],
+         finish=(6.1, 1.0)),
+    room("SkateRoom", 9.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), skateboard(3.4, name="Skateboard"),
+                                        table(7.0, w=2.0)],
+         [window(2.4), rug(4.6, w=4.0), plant(8.5)], difficulty=4, kinds=["skateboard"], saves=[(7.0, 1.0)]),
+    room("CleanerRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), cleaner(3.5, name="Cleaner"),
+                                          table(5.9, w=2.0)],
+         [window(3.0), picture(5.9, y=2.9), rug(3.5, w=3.0)], difficulty=4, kinds=["cleaner"]),
+    room("LampRoom", 8.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), lamp(3.4, h=1.4, name="Lamp"),
+                                       speaker(5.6, h=1.2, name="Loudspeaker"), table(7.6, w=1.8)],
+         [window(2.2), picture(5.6, y=3.0)], difficulty=3, kinds=["lamps", "loudspeakers"]),
+]
