@@ -1,6 +1,7 @@
 #include "bottle/BottleRig.h"
 
 #include "bottle/BottleControl.h"
+#include "bottle/ToasterKick.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -9,6 +10,16 @@
 #include "engine/physics3d/Rigidbody.h"
 
 namespace bottle {
+
+void BottleRig::AddToasterKick(engine::GameObject& bottle, BottleControl& control) {
+    // A trigger a little larger than the bottle, so a toast touching its box is met; a trigger under the
+    // body rides along without changing how the bottle collides.
+    auto* kick = engine::GameObject::Create("ToasterKick", &bottle.transform());
+    kick->SetLayer(bottle.layer());
+    auto* trigger = kick->AddComponent<engine::BoxCollider>(glm::vec3(WIDTH, HEIGHT, WIDTH) * 1.1f);
+    trigger->SetIsTrigger(true);
+    kick->AddComponent<ToasterKick>()->bottle = &control;
+}
 
 BottleControl& BottleRig::Create(engine::Transform* parent) {
     auto* object = engine::GameObject::Create("Bottle", parent);
@@ -33,6 +44,7 @@ BottleControl& BottleRig::Create(engine::Transform* parent) {
     control->body = body;
     control->box = box;
     control->modelRoot = &modelRoot->transform();
+    AddToasterKick(*object, *control);
     return *control;
 }
 

@@ -13,7 +13,7 @@ class FinishTrigger : public engine::Component {
 public:
     /// Played when the bottle arrives; may be empty.
     engine::Ref<engine::ParticleSystem> confettis;
-    int confettisAmount = 40;
+    int confettisAmount = 100;
 
     void OnTriggerEnter(engine::Collider& other) override;
 };

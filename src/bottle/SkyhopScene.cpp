@@ -15,6 +15,7 @@
 #include "bottle/GamePlayControl.h"
 #include "bottle/GameSettings.h"
 #include "bottle/RoomCatalogue.h"
+#include "bottle/RoomObjectsRegistry.h"
 #include "bottle/SkyhopHud.h"
 #include "bottle/SkyhopInstaller.h"
 #include "bottle/TapBackdrop.h"
@@ -215,6 +216,7 @@ void MakeScreen(SkyhopHud& hud) {
 
 void SkyhopScene::RegisterComponents() {
     RegisterBottleComponents();
+    RegisterRoomObjectComponents();
 }
 
 void SkyhopScene::Build(engine::Scene&) {

@@ -3,6 +3,7 @@
 // optional texture multiplied in. A colour with alpha below 1 is drawn in the transparent pass.
 #include "engine/render/Texture.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -19,6 +20,8 @@ struct Material {
     glm::vec4 colour{1.0f};
     /// Optional; may be null.
     std::shared_ptr<Texture> texture;
+    /// Added to the mesh's texture coordinates (a scrolling or flickering texture).
+    glm::vec2 textureOffset{0.0f};
 
     /// True when the material must blend with what is behind it.
     bool transparent() const { return colour.a < 1.0f; }

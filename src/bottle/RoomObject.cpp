@@ -1,0 +1,1 @@
+#include "bottle/RoomObject.h"

@@ -1,0 +1,1 @@
+#include "bottle/SurprizeBox.h"

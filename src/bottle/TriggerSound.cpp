@@ -1,0 +1,16 @@
+#include "bottle/TriggerSound.h"
+
+#include "bottle/RoomSound.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics3d/Collider.h"
+
+namespace bottle {
+
+void TriggerSound::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().CompareTag("Player")) {
+        RoomSound::Play(soundOnTrigger);
+    }
+}
+
+} // namespace bottle

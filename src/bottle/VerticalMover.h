@@ -1,0 +1,37 @@
+#pragma once
+// VerticalMover: carries its platform up and down along its parent's y axis, between minY and maxY
+// from the parent's position, with an in-out sine for ever. Each run draws its leg time once: timeAnim plus
+// a uniform value in [−timeAnimRndBias, timeAnimRndBias], the same for every leg of that run.
+#include "bottle/GenericInteractive.h"
+
+#include "engine/anim/TweenHandle.h"
+
+namespace bottle {
+
+class VerticalMover : public GenericInteractive {
+public:
+    engine::Ref<engine::Rigidbody> body;
+    float minY = -0.5f;
+    float maxY = 0.5f;
+    float timeAnim = 3.0f;
+    float timeAnimRndBias = 0.5f;
+    /// Where the platform is on its line now (from the parent's position).
+    float localY = 0.0f;
+    /// The running tween.
+    engine::TweenHandle mover;
+
+    /// Takes the object's rigid body, then Run().
+    void Init() override;
+    /// Starts again from minY with a newly drawn leg time.
+    void Run();
+    /// The leg time of the current run, in seconds.
+    float legTime() const { return legTime_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float legTime_ = 0.0f;
+};
+
+} // namespace bottle
