@@ -219,6 +219,10 @@ void SkyhopScene::RegisterComponents() {
     RegisterRoomObjectComponents();
 }
 
+WorldControl& SkyhopScene::BuildWorld() {
+    return MakeWorld();
+}
+
 void SkyhopScene::Build(engine::Scene&) {
     // The room templates name these components; registering again replaces, so every load may do it.
     RegisterComponents();

@@ -8,6 +8,8 @@ class Scene;
 
 namespace bottle {
 
+class WorldControl;
+
 class SkyhopScene {
 public:
     static constexpr const char* NAME = "Skyhop";
@@ -16,6 +18,10 @@ public:
     static void Build(engine::Scene& scene);
     /// Registers the room components; once at start-up.
     static void RegisterComponents();
+    /// Creates the scene's level builder, awake, with the game's templates: its hand-made levels, its room
+    /// catalogue, the empty and finish rooms, the finish, title and checkpoint (the level simulation reads
+    /// them from here, so that it plays the content the game ships).
+    static WorldControl& BuildWorld();
 };
 
 } // namespace bottle
