@@ -9,7 +9,8 @@ a window or a picture, furniture the bottle hops along at z = 0, and pieces agai
 dress it. Before writing, each layout is planned with the game's flight (flight.py): from the spawn point
 (and, for catalogue rooms, from either end of the first surface) a chain of one- or two-kick jumps must
 reach the finish, or the table at the start of whatever room follows. A layout that cannot be played is
-refused with the place it gets stuck.
+refused with the place it gets stuck. Rooms with pieces that move or react are left to the game's own
+solver (minibox_bottlesolver), which also proves every room and level in the real simulation.
 """
 
 import json
@@ -43,8 +44,13 @@ def point(name, x, y=0.0, z=0.0):
 
 
 def furniture(piece, index):
-    """The template object of one piece (a FurnitureModel, and the piece's extra components)."""
+    """The template object of one piece (a FurnitureModel, and the piece's extra components); a group is
+    an object holding pieces of its own."""
     kind = piece["kind"]
+    if kind == "group":
+        return {"name": piece["name"], "transform": {"position": vec(piece["x"], piece["y"], piece["z"])},
+                "components": piece.get("components", []),
+                "children": [furniture(part, i) for i, part in enumerate(piece["parts"])]}
     size = piece.get("size", DEFAULT_SIZES[kind])
     fields = {"kind": kind, "size": vec(*size)}
     for key in ("colour", "accent", "trim"):
@@ -58,18 +64,20 @@ def furniture(piece, index):
         components.append({"type": "MeshRenderer"})
     components.append({"type": "FurnitureModel", "fields": fields})
     components.extend(piece.get("components", []))
-    node = {
-        "name": piece.get("name", f"{kind.capitalize()}{index}"),
-        "transform": {"position": vec(piece["x"], piece.get("y", 0.0), piece.get("z", 0.0))},
-        "components": components,
-    }
+    name = piece.get("name", f"{kind.capitalize()}{index}")
+    position = vec(piece["x"], piece.get("y", 0.0), piece.get("z", 0.0))
+    node = {"name": name, "transform": {"position": position}, "components": components}
     for key in ("tag", "layer"):
         if key in piece:
             node[key] = piece[key]
-    if "rotation" in piece:
-        node["transform"]["rotation"] = vec(*piece["rotation"])
     if piece.get("children"):
         node["children"] = piece["children"]
+    if piece.get("anchor"):
+        # Movers travel on their parent's line: the piece moves as "Body" under an anchor standing where
+        # its motion is centred.
+        node["name"] = "Body"
+        node["transform"] = {"position": [0, 0, 0]}
+        node = {"name": name, "transform": {"position": position}, "children": [node] + piece.get("siblings", [])}
     return node
 
 
@@ -126,9 +134,22 @@ def room_template(room):
 # ---- planning ------------------------------------------------------------------------------------------
 
 
+def flattened(pieces, dx=0.0, dy=0.0):
+    for piece in pieces:
+        if piece["kind"] == "group":
+            yield from flattened(piece["parts"], dx + piece["x"], dy + piece["y"])
+        else:
+            yield dict(piece, x=piece["x"] + dx, y=piece.get("y", 0.0) + dy)
+
+
+def reacts(room):
+    """True when a piece of the room moves or reacts: only the game's own simulation can plan it."""
+    return any(piece.get("components") for piece in room.get("pieces", []))
+
+
 def room_boxes(room, offset=0.0):
     boxes = []
-    for piece in room.get("pieces", []):
+    for piece in flattened(room.get("pieces", [])):
         kind = piece["kind"]
         size = piece.get("size", DEFAULT_SIZES[kind])
         for box in solids(kind, piece["x"] + offset, piece.get("y", 0.0), size, piece.get("z", 0.0)):
@@ -161,6 +182,8 @@ def plan_room(room, is_level):
         x0, x1, top = NEXT_TABLE
         boxes = boxes + [flight.Box(length + x0, length + x1, top - 0.1, top, "next room")]
         goal = (length + x0, length + x1, top)
+    if reacts(room):
+        return None
     starts = [room["spawn"]]
     if not is_level:
         first = surface_under(boxes, *room["spawn"])
@@ -191,16 +214,14 @@ def outputs():
     for room in rooms_content.SPECIAL_ROOMS:
         files[f"rooms/{room['name']}.prefab.json"] = dump(room_template(room))
     for level in rooms_content.LEVELS:
-        jumps = plan_room(level, True)
+        plan_room(level, True)
         files[f"levels/{level['name']}.prefab.json"] = dump(room_template(level))
-        catalogue["roomsPrefabs"].append({"prefab": f"bottle/levels/{level['name']}", "teaches": level["teaches"],
-                                          "plan": jumps})
+        catalogue["roomsPrefabs"].append({"prefab": f"bottle/levels/{level['name']}", "teaches": level["teaches"]})
     for room in rooms_content.ROOMS:
-        jumps = plan_room(room, False)
+        plan_room(room, False)
         files[f"rooms/{room['name']}.prefab.json"] = dump(room_template(room))
         catalogue["randomRooms"].append({"prefab": f"bottle/rooms/{room['name']}", "difficulty": room["difficulty"],
-                                         "kinds": room["kinds"], "hasFinish": bool(room.get("finish")),
-                                         "plan": jumps})
+                                         "kinds": room["kinds"], "hasFinish": bool(room.get("finish"))})
     files["RoomCatalogue.json"] = dump(catalogue)
     return files
 

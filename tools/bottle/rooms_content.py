@@ -102,6 +102,126 @@ def cleaner_hand(x, y=0.0, w=1.2, colour=GREY, accent=TEAL, trim=DARK, **extra):
     return P("cleanerhand", x, (w, 0.2, 0.6), y=y, colour=colour, accent=accent, trim=trim, **extra)
 
 
+# ---- things that move or react --------------------------------------------------------------------------
+
+KINEMATIC = {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}
+RESET = {"type": "RoomObjectResetter", "fields": {"resetRigidbody": True}}
+
+
+def hanging_plank(x, top, w=1.8, **extra):
+    """A hanging shelf whose board's top is at `top`: the piece's origin is the board's underside, so a
+    tilt turns it about the board."""
+    return P("plank", x, (w, 0.1, 0.7), y=top - 0.1, colour=OAK, accent=OAK_DARK, trim=GREY, **extra)
+
+
+def sliding_shelf(x, top, reach=0.6, time=3.0, w=1.8, name="SlidingShelf"):
+    return hanging_plank(x, top, w, name=name, anchor=True, components=[
+        KINEMATIC, {"type": "HorizontalMover", "fields": {"minX": -reach, "maxX": reach, "timeAnim": time,
+                                                           "timeAnimRndBias": 0.5}}])
+
+
+def lift_shelf(x, top, low=-0.5, high=0.5, time=3.0, w=1.8, name="LiftShelf"):
+    return hanging_plank(x, top, w, name=name, anchor=True, components=[
+        KINEMATIC, {"type": "VerticalMover", "fields": {"minY": low, "maxY": high, "timeAnim": time,
+                                                         "timeAnimRndBias": 0.5}}])
+
+
+def breaking_shelf(x, top, w=1.8, name="BreakingShelf", turn=-30.0, time=3.0):
+    return hanging_plank(x, top, w, name=name, components=[
+        KINEMATIC, {"type": "BreakRightMover", "fields": {"angleTurn": turn, "timeAnim": time}}, RESET])
+
+
+def twin_shelves(x, top, gap=2.0, w=1.6, name="TwinShelves"):
+    """Two hanging shelves of which one, picked when the room starts, slides or rises; the other hangs
+    still."""
+    left = hanging_plank(-gap * 0.5, 0.1, w, name="Left", anchor=True, components=[
+        KINEMATIC, {"type": "HorizontalMover", "enabled": False, "fields": {"minX": -0.4, "maxX": 0.4,
+                                                                          "timeAnim": 3.0}}])
+    right = hanging_plank(gap * 0.5, 0.1, w, name="Right", anchor=True, components=[
+        KINEMATIC, {"type": "VerticalMover", "enabled": False, "fields": {"minY": -0.3, "maxY": 0.3,
+                                                                        "timeAnim": 3.0}}])
+    return {"kind": "group", "x": x, "y": top - 0.1, "z": 0.0, "name": name, "parts": [left, right],
+            "components": [{"type": "ShelfObject", "fields": {"mode": "HorizontalMove",
+                                                              "movers": [f"{name}/Left/Body", f"{name}/Right/Body"]}}]}
+
+
+def falling_chair(x, h=1.8, name="FallingChair", colour=CORAL, accent=CORAL_DARK):
+    return P("chair", x, (0.9, h, 0.9), colour=colour, accent=accent, name=name, components=[
+        KINEMATIC, {"type": "FaillingChair", "fields": {"rotation": 30.0, "time": 1.2}},
+        {"type": "GroundCollisionSound", "fields": {"soundName": "ground_hit"}}])
+
+
+def desk_fan(x, y, reach=2.0, power=10.0, name="DeskFan"):
+    """A fan blowing along +x: its trigger fills the space in front of it, up to where it stops pushing."""
+    return P("fan", x, (0.5, 1.0, 0.6), y=y, colour=WHITE, accent=STEEL, trim=GREY, name=name, components=[
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [reach, 3.0, 1.2],
+                                            "center": [reach * 0.5, 1.5, 0]}},
+        {"type": "DeskFanBlow", "fields": {"maxDistance": reach, "blowPower": power}}])
+
+
+def toast(name, z):
+    return {"name": name, "transform": {"position": vec3(0.0, 0.12, z)}, "tag": "Toaster", "layer": "IgnoreCollision",
+            "components": [KINEMATIC,
+                           {"type": "BoxCollider", "fields": {"size": [0.4, 0.4, 0.07], "center": [0, 0.2, 0]}},
+                           {"type": "FurnitureModel", "fields": {"kind": "toast", "size": [0.4, 0.4, 0.07],
+                                                                 "colour": "#F4D59E", "accent": "#B9773E",
+                                                                 "solid": False}}]}
+
+
+def vec3(x, y, z):
+    return [round(x, 3), round(y, 3), round(z, 3)]
+
+
+def popping_toaster(x, y, name="Toaster"):
+    """A toaster whose toasts pop when the bottle comes down on it; a toast that meets the bottle kicks it."""
+    return P("toaster", x, (0.8, 0.5, 0.5), y=y, colour=RED, accent=STEEL, trim=DARK, name=name,
+             children=[toast("ToastA", -0.11), toast("ToastB", 0.11)], components=[
+                 {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.8, 0.4, 0.6],
+                                                     "center": [0, 0.7, 0]}},
+                 {"type": "RoomToaster", "fields": {"firstToast": f"{name}/ToastA", "secondToast": f"{name}/ToastB"}}])
+
+
+def rolling_skateboard(x, ride=3.0, time=2.0, name="Skateboard"):
+    return P("skateboard", x, (1.4, 0.2, 0.5), colour=CORAL, accent=STEEL, trim=DARK, name=name,
+             children=[{"name": "BoardEnd", "transform": {"position": vec3(ride, 0, 0)}}], components=[
+                 {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.4, 0.5, 0.6],
+                                                     "center": [0, 0.45, 0]}},
+                 {"type": "SkateboardMover", "fields": {"destination": f"{name}/BoardEnd", "duration": time}},
+                 RESET])
+
+
+def moving_cleaner(x, reach=1.0, hand=2.0, name="Cleaner"):
+    """A vacuum cleaner going to and fro, its broad nozzle in front: the nozzle narrows in later levels."""
+    hand_node = {"name": "Hand", "transform": {"position": vec3(-0.95, 0, 0), "scale": vec3(hand, 1, 1)},
+                 "components": [{"type": "FurnitureModel", "fields": {"kind": "cleanerhand", "size": [0.6, 0.2, 0.6],
+                                                                      "colour": GREY, "accent": TEAL, "trim": DARK}}]}
+    return P("cleaner", x, (0.9, 0.9, 0.6), colour=TEAL, accent=GREY, trim=DARK, name=name, anchor=True,
+             children=[hand_node], components=[
+                 KINEMATIC, {"type": "CleanerMover", "fields": {"cleanerHand": f"{name}/Body/Hand", "minX": -reach,
+                                                                "maxX": reach, "firstPathTime": 2.0,
+                                                                "secondPathTime": 4.0}}])
+
+
+def room_lamp(x, h=1.4, y=0.0, name="Lamp"):
+    glow = {"name": "Glow", "active": False, "transform": {"position": vec3(0, h - 0.5, 0), "scale": vec3(0.16, 0.16, 0.16)},
+            "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "colour": "#FFF4B8"}}]}
+    return P("lamp", x, (0.6, h, 0.6), y=y, colour=MUSTARD, accent=WHITE, trim=DARK, renderer=True, name=name,
+             children=[glow], components=[
+                 {"type": "RoomLamp", "fields": {"lampLight": f"{name}/Glow", "lampMesh": name, "lampOffMat": MUSTARD,
+                                                 "lampOnMat": {"kind": "Unlit", "colour": "#FFE27A"}}}])
+
+
+def glowing_microwave(x, y, name="Microwave"):
+    return microwave(x, y, name=name, components=[
+        {"type": "RoomMicrowave", "fields": {"microwaveMesh": name, "microwaveOffMat": WHITE,
+                                             "microwaveOnMat": {"kind": "Unlit", "colour": "#FFE9B0"}}}])
+
+
+def music_speaker(x, h=1.2, name="Loudspeaker"):
+    return speaker(x, h=h, name=name, components=[{"type": "RoomLoudspeaker"},
+                                                  {"type": "ColliderSound", "fields": {"soundOnCollide": "bump"}}])
+
+
 # ---- dressing (against the wall, nothing solid in the bottle's way) ---------------------------------------
 
 
@@ -202,46 +322,46 @@ LEVELS = [
            table(10.4, w=2.4, h=1.0)],
           [window(2.4), picture(9.6, y=2.8), plant(11.6)], finish=(10.4, 1.0), saves=[(4.3, 2.2)]),
     level("Level10", "a shelf that slides", 12.0,
-          [table(1.2, name="Table1"), plank(3.6, h=1.5, w=1.8, name="SlidingShelf"), table(6.0, w=1.8),
-           plank(8.3, h=1.6, w=1.8, name="SlidingShelf2"), table(10.6, w=2.2, colour=MUSTARD)],
+          [table(1.2, name="Table1"), sliding_shelf(3.6, 1.5), table(6.0, w=1.8),
+           sliding_shelf(8.3, 1.6, name="SlidingShelf2"), table(10.6, w=2.2, colour=MUSTARD)],
           [window(2.4), picture(6.0, y=3.0), plant(11.6)], finish=(10.6, 1.0), saves=[(6.0, 1.0)]),
     level("Level11", "a shelf that rises", 12.0,
-          [table(1.2, name="Table1"), plank(3.6, h=1.8, w=1.8, name="LiftShelf"), shelf(5.9, w=1.8, h=1.6),
-           plank(8.2, h=2.0, w=1.8, name="LiftShelf2"), table(10.6, w=2.2, h=1.2)],
+          [table(1.2, name="Table1"), lift_shelf(3.6, 1.8), shelf(5.9, w=1.8, h=1.6),
+           lift_shelf(8.2, 2.0, name="LiftShelf2"), table(10.6, w=2.2, h=1.2)],
           [window(3.0), window(8.6), plant(11.7)], finish=(10.6, 1.2), saves=[(5.9, 1.6)]),
     level("Level12", "a shelf that gives way", 12.0,
-          [table(1.2, name="Table1"), plank(3.5, h=1.6, w=1.8, name="BreakingShelf"), table(5.8, w=1.8),
-           plank(8.1, h=1.7, w=1.8, name="BreakingShelf2"), table(10.5, w=2.2)],
+          [table(1.2, name="Table1"), breaking_shelf(3.5, 1.6), table(5.8, w=1.8),
+           breaking_shelf(8.1, 1.7, name="BreakingShelf2"), table(10.5, w=2.2)],
           [window(2.2), picture(5.8, y=3.0), back(cabinet(8.1, w=1.4, h=0.9))], finish=(10.5, 1.0),
           saves=[(5.8, 1.0)]),
     level("Level13", "a chair that falls", 12.0,
-          [table(1.2, name="Table1"), chair(3.3, name="FallingChair"), table(5.5, w=1.8), chair(7.6, name="FallingChair2",
-                                                                                     colour=TEAL, accent=TEAL_DARK),
+          [table(1.2, name="Table1"), falling_chair(3.3), table(5.5, w=1.8), falling_chair(7.6, name="FallingChair2", colour=TEAL,
+                                                                        accent=TEAL_DARK),
            table(10.0, w=2.4)],
           [window(3.3), picture(7.6, y=3.0), plant(11.5)], finish=(10.0, 1.0), saves=[(5.5, 1.0)]),
     level("Level14", "the desk fan", 12.0,
-          [table(1.2, name="Table1"), table(3.8, w=2.4, name="FanDesk"), fan(3.1, 1.0, name="DeskFan"),
+          [table(1.2, name="Table1"), table(3.8, w=2.4, name="FanDesk"), desk_fan(3.1, 1.0),
            table(7.6, w=2.6, colour=TEAL, accent=TEAL_DARK), table(10.6, w=2.2)],
           [window(3.8), picture(7.6, y=3.0), plant(11.6)], finish=(10.6, 1.0), saves=[(7.6, 1.0)]),
     level("Level15", "the toaster", 12.5,
-          [table(1.2, name="Table1"), cabinet(3.5, w=2.0, h=1.0), toaster(3.6, 1.0, name="Toaster"),
-           table(6.1, w=1.8), cabinet(8.4, w=2.0, h=1.0), toaster(8.5, 1.0, name="Toaster2"), table(11.0, w=2.2)],
+          [table(1.2, name="Table1"), cabinet(3.5, w=2.0, h=1.0), popping_toaster(3.6, 1.0),
+           table(6.1, w=1.8), cabinet(8.4, w=2.0, h=1.0), popping_toaster(8.5, 1.0, name="Toaster2"), table(11.0, w=2.2)],
           [window(6.1), back(cabinet(1.4, w=1.4, h=0.9)), plant(12.2)], finish=(11.0, 1.0), saves=[(6.1, 1.0)]),
     level("Level16", "the skateboard", 13.0,
-          [table(1.2, name="Table1"), skateboard(3.4, name="Skateboard"), table(7.0, w=2.0), stool(9.3, h=1.1),
+          [table(1.2, name="Table1"), rolling_skateboard(3.4, ride=2.0), table(7.0, w=2.0), stool(9.3, h=1.1),
            table(11.5, w=2.2)],
           [window(2.4), rug(4.6, w=4.0), picture(9.2, y=2.9)], finish=(11.5, 1.0), saves=[(7.0, 1.0)]),
     level("Level17", "the vacuum cleaner", 12.5,
-          [table(1.2, name="Table1"), cleaner(3.5, name="Cleaner"), table(5.9, w=2.0), sofa(8.5, w=2.6),
+          [table(1.2, name="Table1"), moving_cleaner(3.5), table(5.9, w=2.0), sofa(8.5, w=2.6),
            table(11.1, w=2.2)],
           [window(3.0), picture(8.5, y=2.9), rug(8.5, w=3.6)], finish=(11.1, 1.0), saves=[(5.9, 1.0)]),
     level("Level18", "lights and music", 14.0,
-          [table(1.2, name="Table1"), lamp(3.4, h=1.4, name="Lamp"), speaker(5.6, h=1.2, name="Loudspeaker"),
-           cabinet(8.0, w=2.0, h=1.0), microwave(8.0, 1.0, name="Microwave"), table(10.4, w=1.6, h=1.2),
+          [table(1.2, name="Table1"), room_lamp(3.4, h=1.4), music_speaker(5.6, h=1.2),
+           cabinet(8.0, w=2.0, h=1.0), glowing_microwave(8.0, 1.0), table(10.4, w=1.6, h=1.2),
            table(12.7, w=2.0, h=1.0)],
           [window(2.2), picture(5.6, y=3.0), plant(9.5)], finish=(12.7, 1.0), saves=[(5.6, 1.2)]),
     level("Level19", "the whole house", 14.0,
-          [table(1.2, name="Table1"), plank(3.6, h=1.6, w=1.8, name="SlidingShelf"), table(6.0, w=1.8),
+          [table(1.2, name="Table1"), sliding_shelf(3.6, 1.6), table(6.0, w=1.8),
            shelf(8.6, w=1.8, h=2.4), bed(12.0, w=3.2)],
           [window(2.4), window(8.6), picture(12.0, y=3.1), rug(5.0, w=3.0)], finish=(12.0, 0.65),
           saves=[(6.0, 1.0)]),
@@ -258,7 +378,7 @@ ROOMS = [
     room("RoomShelves", 6.0, (1.1, 1.0), [table(1.2, w=2.0, name="Table1"), shelf(3.8, w=2.2, h=1.2)],
          [window(4.0), picture(1.4)], difficulty=1, kinds=["shelves"], finish=(3.9, 1.2)),
     room("Kitchen", 7.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), cabinet(3.4, w=1.4, h=1.0),
-                                      microwave(3.4, 1.0), cabinet(5.6, w=1.8, h=1.0, colour=WHITE,
+                                      glowing_microwave(3.4, 1.0), cabinet(5.6, w=1.8, h=1.0, colour=WHITE,
                                                                    accent=SAGE)],
          [window(4.5), back(cabinet(6.2, w=1.2, h=0.9)), toaster(6.2, 0.9, z=1.15)], difficulty=2,
          kinds=["kitchen"]),
@@ -321,33 +441,36 @@ ROOMS = [
                                         chair(6.8, h=1.6)],
          [window(3.8), picture(6.8, y=2.9)], difficulty=3, kinds=["beds", "chairs"]),
     room("SlidingShelves", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"),
-                                             plank(3.6, h=1.5, w=1.8, name="SlidingShelf"), table(6.1, w=2.0)],
+                                             sliding_shelf(3.6, 1.5), table(6.1, w=2.0)],
          [window(3.6), picture(6.1, y=3.0)], difficulty=3, kinds=["movers"], saves=[(6.1, 1.0)]),
     room("LiftShelves", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"),
-                                          plank(3.6, h=1.8, w=1.8, name="LiftShelf"), shelf(6.0, w=2.0, h=1.5)],
+                                          lift_shelf(3.6, 1.8), shelf(6.0, w=2.0, h=1.5)],
          [window(3.6), plant(7.5)], difficulty=3, kinds=["movers"], finish=(6.0, 1.5)),
     room("BrokenShelf", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"),
-                                          plank(3.5, h=1.6, w=1.8, name="BreakingShelf"), table(5.9, w=2.0)],
+                                          breaking_shelf(3.5, 1.6), table(5.9, w=2.0)],
          [window(2.2), picture(5.9, y=3.0), back(cabinet(3.5, w=1.4, h=0.9))], difficulty=3,
          kinds=["breaking"], saves=[(5.9, 1.0)]),
-    room("ChairRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), chair(3.3, name="FallingChair"),
+    room("ChairRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), falling_chair(3.3),
                                         table(5.6, w=2.0, colour=WALNUT, accent=WALNUT_DARK)],
          [window(3.3), picture(5.6, y=3.0), plant(7.4)], difficulty=3, kinds=["chairs", "falling"]),
     room("FanRoom", 9.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), table(3.8, w=2.4, name="FanDesk"),
-                                      fan(3.1, 1.0, name="DeskFan"), table(7.6, w=2.6, colour=TEAL,
+                                      desk_fan(3.1, 1.0), table(7.6, w=2.6, colour=TEAL,
                                                                               accent=TEAL_DARK)],
          [window(3.8), picture(7.6, y=3.0)], difficulty=4, kinds=["fan"], saves=[(7.6, 1.0)]),
     room("ToasterRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), cabinet(3.5, w=2.0, h=1.0),
-                                          toaster(3.8, 1.0, name="Toaster"), table(6.1, w=2.0)],
+                                          popping_toaster(3.8, 1.0), table(6.1, w=2.0)],
          [window(6.1), back(cabinet(1.4, w=1.4, h=0.9)), plant(7.5)], difficulty=4, kinds=["toaster"],
          finish=(6.1, 1.0)),
-    room("SkateRoom", 9.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), skateboard(3.4, name="Skateboard"),
+    room("SkateRoom", 9.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), rolling_skateboard(3.4, ride=2.0),
                                         table(7.0, w=2.0)],
          [window(2.4), rug(4.6, w=4.0), plant(8.5)], difficulty=4, kinds=["skateboard"], saves=[(7.0, 1.0)]),
-    room("CleanerRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), cleaner(3.5, name="Cleaner"),
+    room("CleanerRoom", 8.0, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), moving_cleaner(3.5),
                                           table(5.9, w=2.0)],
          [window(3.0), picture(5.9, y=2.9), rug(3.5, w=3.0)], difficulty=4, kinds=["cleaner"]),
-    room("LampRoom", 8.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), lamp(3.4, h=1.4, name="Lamp"),
-                                       speaker(5.6, h=1.2, name="Loudspeaker"), table(7.6, w=1.8)],
+    room("LampRoom", 8.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), room_lamp(3.4, h=1.4),
+                                       music_speaker(5.6, h=1.2), table(7.6, w=1.8)],
          [window(2.2), picture(5.6, y=3.0)], difficulty=3, kinds=["lamps", "loudspeakers"]),
+    room("TwinShelves", 9.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"),
+                                          twin_shelves(4.6, 1.5, gap=2.3), table(8.2, w=2.0)],
+         [window(4.6), picture(8.2, y=3.0)], difficulty=3, kinds=["movers", "shelves"], saves=[(8.2, 1.0)]),
 ]
