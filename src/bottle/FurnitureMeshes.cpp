@@ -124,11 +124,11 @@ void Shelf(Designer& o, vec3 s) {
         o.Box({sx * (s.x - side) * 0.5f, s.y * 0.5f, 0}, {side, s.y, s.z}, Slot::Main);
     }
     const int boards = std::max(2, static_cast<int>(s.y / 0.42f));
+    const float inner = s.x - 2 * side;
     for (int i = 0; i <= boards; ++i) {
         const float y = i == boards ? s.y - 0.03f : 0.03f + static_cast<float>(i) * (s.y - 0.06f) / boards;
-        o.Box({0, y, 0}, {s.x, 0.06f, s.z}, Slot::Main);
+        o.Box({0, y, 0}, {inner, 0.06f, s.z}, Slot::Main);
     }
-    const float inner = s.x - 2 * side;
     for (int i = 0; i < boards; ++i) {
         const float floor = 0.06f + static_cast<float>(i) * (s.y - 0.06f) / boards;
         const float room = (s.y - 0.06f) / boards - 0.06f;
@@ -156,7 +156,8 @@ void Plank(Designer& o, vec3 s) {
 
 void Cabinet(Designer& o, vec3 s) {
     const float legs = 0.1f;
-    o.Box({0, (s.y + legs) * 0.5f, 0}, {s.x, s.y - legs, s.z}, Slot::Main);
+    // The top board sits on the body (not through it), so their faces never fight for the same depth.
+    o.Box({0, (s.y - 0.04f + legs) * 0.5f, 0}, {s.x, s.y - 0.04f - legs, s.z}, Slot::Main);
     o.Box({0, s.y - 0.02f, 0}, {s.x + 0.06f, 0.04f, s.z + 0.04f}, Slot::Accent);
     const int drawers = std::max(2, static_cast<int>((s.y - legs) / 0.32f));
     const float step = (s.y - legs - 0.08f) / static_cast<float>(drawers);
@@ -278,7 +279,7 @@ void Window(Designer& o, vec3 s) {
     o.Box({0, s.y * 0.5f, -0.005f}, {0.05f, s.y, s.z * 0.8f}, Slot::Accent);
     o.Box({0, s.y * 0.55f, -0.005f}, {s.x, 0.05f, s.z * 0.8f}, Slot::Accent);
     o.Box({0, -0.03f, -0.06f}, {s.x + 0.2f, 0.06f, 0.16f}, Slot::Accent);
-    o.Box({-s.x * 0.3f, s.y * 0.5f, -0.03f}, {s.x * 0.32f, s.y + 0.1f, 0.02f}, Slot::Trim);
+    o.Box({-s.x * 0.3f, s.y * 0.5f, -s.z * 0.5f - 0.015f}, {s.x * 0.32f, s.y + 0.1f, 0.02f}, Slot::Trim);
 }
 
 void Picture(Designer& o, vec3 s) {
