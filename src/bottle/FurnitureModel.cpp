@@ -69,7 +69,15 @@ void FurnitureModel::AddPart(const FurniturePart& part) {
 }
 
 void FurnitureModel::AddSolids(const FurnitureDesign& design) {
+    // The first solid goes on the object itself when it has no collider yet: a static collider reports
+    // its hits only to its own object, and the piece's reactions (a lamp lighting, a sound) sit there.
+    bool ownFree = gameObject().GetComponent<engine::Collider>() == nullptr;
     for (const FurnitureSolid& box : design.solids) {
+        if (ownFree) {
+            ownFree = false;
+            gameObject().AddComponent<engine::BoxCollider>(box.size)->SetCenter(box.centre);
+            continue;
+        }
         auto* child = engine::GameObject::Create("Solid", &transform());
         child->SetLayer(gameObject().layer());
         child->SetTag(gameObject().tag());

@@ -3,8 +3,9 @@
 // built when the object wakes. Each part becomes a child "Part" drawing the shared unit shape scaled to
 // it, in the colour of its slot (main, accent or trim). When the object has a MeshRenderer of its own the
 // main-colour parts are merged onto it instead, so other components may refer to one renderer (to light a
-// lamp's shade, say). When `solid`, each solid box becomes a child "Solid" with a box collider; children
-// take the object's layer, the solids its tag too.
+// lamp's shade, say). When `solid`, the first solid box becomes a box collider on the object itself (unless
+// it has a collider already: a trigger, a toast's own box) and each further one a child "Solid" with a box
+// collider; children take the object's layer, the solids its tag too.
 #include "bottle/FurnitureMeshes.h"
 
 #include "engine/core/Component.h"

@@ -223,6 +223,9 @@ LevelSimulation::Result LevelSimulation::Run(const Course& course, const std::ve
     for (frame = 1; frame <= end; ++frame) {
         engine::PlayerLoop::RunFrame(settings_.frameSeconds);
         result.frame = frame;
+        if (settings_.observe) {
+            settings_.observe(frame);
+        }
         if (result.finishFrame < 0 && play->IsWon()) {
             result.finishFrame = frame;
         }

@@ -64,13 +64,31 @@ TEST_F(FurnitureModelTest, APieceDrawsEachPartInItsSlotsColourAndCollidesWithIts
         EXPECT_EQ(parts[i]->transform().localScale(), design.parts[i].size);
         EXPECT_EQ(parts[i]->layer(), GROUND);
     }
-    const std::vector<GameObject*> solids = Children(*table, "Solid");
-    ASSERT_EQ(solids.size(), 1u);
-    EXPECT_EQ(solids[0]->GetComponent<engine::BoxCollider>()->size(), glm::vec3(1.8f, 0.1f, 1.0f));
-    EXPECT_NEAR(solids[0]->transform().localPosition().y, 0.95f, 1e-5f);
-    // A floor's collider stays a floor, a toast's stays a toast.
-    EXPECT_EQ(solids[0]->layer(), GROUND);
-    EXPECT_EQ(solids[0]->tag(), "Toaster");
+    // The one solid is the object's own collider: hits reach the components on the piece.
+    EXPECT_TRUE(Children(*table, "Solid").empty());
+    const auto* top = table->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->size(), glm::vec3(1.8f, 0.1f, 1.0f));
+    EXPECT_NEAR(top->center().y, 0.95f, 1e-5f);
+}
+
+TEST_F(FurnitureModelTest, FurtherSolidsAreChildrenOnTheObjectsLayerWithItsTag) {
+    std::string error;
+    // A sofa has three solids (seat and arms); its object carries a trigger of its own already.
+    GameObject* sofa = Build(R"({"name": "Sofa", "tag": "Toaster", "layer": "Ground", "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true}},
+        {"type": "FurnitureModel", "fields": {"kind": "sofa"}}]})",
+                             error);
+    ASSERT_NE(sofa, nullptr) << error;
+    EXPECT_EQ(sofa->GetComponents<engine::BoxCollider>().size(), 1u) << "the trigger alone";
+    const std::vector<GameObject*> solids = Children(*sofa, "Solid");
+    ASSERT_EQ(solids.size(), 3u);
+    for (GameObject* solid : solids) {
+        // A floor's collider stays a floor, a toast's stays a toast.
+        EXPECT_EQ(solid->layer(), GROUND);
+        EXPECT_EQ(solid->tag(), "Toaster");
+        EXPECT_FALSE(solid->GetComponent<engine::BoxCollider>()->isTrigger());
+    }
 }
 
 TEST_F(FurnitureModelTest, TheMainColourGoesOnTheObjectsOwnRendererAndASolidlessPieceStopsNothing) {
