@@ -52,7 +52,7 @@ std::vector<engine::SceneEntry> SceneList::BuildList() {
     // scenes follow, reachable with --scene NAME.
     return {
         {hub::HubScene::NAME, hub::HubScene::Build},
-        {bottle::SkyhopScene::NAME, bottle::SkyhopScene::Build},
+        WithSounds(bottle::SkyhopScene::NAME, bottle::BottleSounds::Prepare, bottle::SkyhopScene::Build),
         WithSounds(blockpuzzle::PuzzScene::NAME, blockpuzzle::PuzzSounds::Prepare,
                    blockpuzzle::PuzzScene::Build),
         WithSounds(merge::MergeScene::NAME, merge::MergeSounds::Prepare, merge::MergeScene::Build),

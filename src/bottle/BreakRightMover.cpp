@@ -1,5 +1,6 @@
 #include "bottle/BreakRightMover.h"
 
+#include "bottle/BottleTag.h"
 #include "bottle/RoomSound.h"
 
 #include "engine/anim/Tweens.h"
@@ -33,7 +34,7 @@ void BreakRightMover::Straighten() {
 }
 
 void BreakRightMover::OnCollisionEnter(const engine::Collision& collision) {
-    if (collision.gameObject == nullptr || !collision.gameObject->CompareTag("Player")) {
+    if (!BottleTag::Is(collision)) {
         return;
     }
     // Only a mover that was started (by its enable or by its shelf choosing it) has taken its body; the

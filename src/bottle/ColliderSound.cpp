@@ -1,5 +1,6 @@
 #include "bottle/ColliderSound.h"
 
+#include "bottle/BottleTag.h"
 #include "bottle/RoomSound.h"
 
 #include "engine/core/GameObject.h"
@@ -8,7 +9,7 @@
 namespace bottle {
 
 void ColliderSound::OnCollisionEnter(const engine::Collision& collision) {
-    if (collision.gameObject != nullptr && collision.gameObject->CompareTag("Player")) {
+    if (BottleTag::Is(collision)) {
         RoomSound::Play(soundOnCollide);
     }
 }

@@ -1,5 +1,6 @@
 #include "bottle/DeskFanBlow.h"
 
+#include "bottle/BottleTag.h"
 #include "bottle/RoomSound.h"
 
 #include "engine/anim/ParticleSystem.h"
@@ -32,7 +33,7 @@ void DeskFanBlow::OnDisable() {
 
 void DeskFanBlow::OnTriggerEnter(engine::Collider& other) {
     engine::Log::Info("Enter tro trigger: {}", other.gameObject().name());
-    if (!other.gameObject().CompareTag("Player")) {
+    if (!BottleTag::Is(other.gameObject())) {
         return;
     }
     engine::Log::Info("Fan catched player bottle...");

@@ -1,5 +1,7 @@
 #include "bottle/FaillingChair.h"
 
+#include "bottle/BottleTag.h"
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,7 +28,7 @@ void FaillingChair::OnDisable() {
 }
 
 void FaillingChair::OnCollisionEnter(const engine::Collision& collision) {
-    if (collision.gameObject == nullptr || !collision.gameObject->CompareTag("Player") || inRotate) {
+    if (!BottleTag::Is(collision) || inRotate) {
         return;
     }
     engine::Rigidbody* rb = rBody.Get();

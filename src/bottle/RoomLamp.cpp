@@ -1,5 +1,6 @@
 #include "bottle/RoomLamp.h"
 
+#include "bottle/BottleTag.h"
 #include "bottle/RoomSound.h"
 
 #include "engine/core/GameObject.h"
@@ -24,7 +25,7 @@ void RoomLamp::Switch(bool on) {
 }
 
 void RoomLamp::OnCollisionEnter(const engine::Collision& collision) {
-    if (collision.gameObject == nullptr || !collision.gameObject->CompareTag("Player") || IsOn()) {
+    if (!BottleTag::Is(collision) || IsOn()) {
         return;
     }
     Switch(true);

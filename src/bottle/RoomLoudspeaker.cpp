@@ -1,6 +1,7 @@
 #include "bottle/RoomLoudspeaker.h"
 
 #include "bottle/BottleGameManager.h"
+#include "bottle/BottleTag.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,7 @@
 namespace bottle {
 
 void RoomLoudspeaker::OnCollisionEnter(const engine::Collision& collision) {
-    if (collision.gameObject == nullptr || !collision.gameObject->CompareTag("Player")) {
+    if (!BottleTag::Is(collision)) {
         return;
     }
     if (engine::Animator* animator = thisAnimator.Get()) {

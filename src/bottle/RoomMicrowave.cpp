@@ -1,16 +1,12 @@
 #include "bottle/RoomMicrowave.h"
 
+#include "bottle/BottleTag.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/Collision.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace bottle {
-
-namespace {
-bool IsBottle(const engine::Collision& collision) {
-    return collision.gameObject != nullptr && collision.gameObject->CompareTag("Player");
-}
-} // namespace
 
 void RoomMicrowave::Show(const engine::Material& look) {
     if (engine::MeshRenderer* mesh = microwaveMesh.Get()) {
@@ -19,13 +15,13 @@ void RoomMicrowave::Show(const engine::Material& look) {
 }
 
 void RoomMicrowave::OnCollisionEnter(const engine::Collision& collision) {
-    if (IsBottle(collision)) {
+    if (BottleTag::Is(collision)) {
         Show(microwaveOnMat);
     }
 }
 
 void RoomMicrowave::OnCollisionExit(const engine::Collision& collision) {
-    if (IsBottle(collision)) {
+    if (BottleTag::Is(collision)) {
         Show(microwaveOffMat);
     }
 }

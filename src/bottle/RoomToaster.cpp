@@ -1,5 +1,7 @@
 #include "bottle/RoomToaster.h"
 
+#include "bottle/BottleTag.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics3d/Collider.h"
@@ -15,7 +17,7 @@ void RoomToaster::Awake() {
 }
 
 void RoomToaster::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag("Player")) {
+    if (BottleTag::Is(other.gameObject())) {
         StartCoroutine(PopUp());
     }
 }

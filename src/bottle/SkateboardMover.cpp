@@ -1,6 +1,7 @@
 #include "bottle/SkateboardMover.h"
 
 #include "bottle/BottleControl.h"
+#include "bottle/BottleTag.h"
 #include "bottle/RoomSound.h"
 
 #include "engine/anim/Tweens.h"
@@ -40,7 +41,7 @@ void SkateboardMover::Roll() {
 }
 
 void SkateboardMover::OnTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) {
+    if (!BottleTag::Is(other.gameObject())) {
         return;
     }
     if (!moving) {
@@ -58,7 +59,7 @@ void SkateboardMover::OnTriggerEnter(engine::Collider& other) {
 }
 
 void SkateboardMover::OnTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("Player")) {
+    if (!BottleTag::Is(other.gameObject())) {
         return;
     }
     engine::Transform& bottle = BottleOf(other);
@@ -68,6 +69,13 @@ void SkateboardMover::OnTriggerExit(engine::Collider& other) {
 }
 
 void SkateboardMover::OnDisable() {
+    // A room is switched off (and then destroyed) before the bottle is placed again: a bottle still riding
+    // would go with it. Children are switched off after their parent's components, so it leaves in time.
+    BottleControl* bottle = BottleControl::Instance();
+    engine::Transform* board = thisTransform.Get();
+    if (bottle != nullptr && board != nullptr && bottle->transform().IsChildOf(board)) {
+        bottle->transform().SetParent(nullptr, true);
+    }
     if (tweener.IsActive()) {
         RoomSound::Stop(SOUND); // the completion that would have stopped it never comes
     }

@@ -21,6 +21,7 @@
 #include "bottle/TapBackdrop.h"
 #include "bottle/WorldControl.h"
 
+#include "engine/audio/SoundGroupManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -227,6 +228,8 @@ void SkyhopScene::Build(engine::Scene&) {
     // The room templates name these components; registering again replaces, so every load may do it.
     RegisterComponents();
     GameObject::Create("GameSettings")->AddComponent<GameSettings>();
+    // Every sound of the game (kicks, jingles, room objects) is played by name through this manager.
+    GameObject::Create("SoundGroupManager")->AddComponent<engine::SoundGroupManager>();
     WorldControl& world = MakeWorld();
     BottleControl& bottle = BottleRig::Create();
     MakeShadow(bottle);
@@ -243,7 +246,7 @@ void SkyhopScene::Build(engine::Scene&) {
     auto* manager = managerObject->AddComponent<BottleGameManager>();
     manager->bottle = &bottle;
     manager->world = &world;
-    manager->loudspeakerSounds = {"level_done"};
+    manager->loudspeakerSounds = {"loudspeaker_01", "loudspeaker_02", "loudspeaker_03"};
     installer->Install(*play, *manager);
     managerObject->SetActive(true);
 

@@ -1,5 +1,6 @@
 #include "bottle/TriggerSound.h"
 
+#include "bottle/BottleTag.h"
 #include "bottle/RoomSound.h"
 
 #include "engine/core/GameObject.h"
@@ -8,7 +9,7 @@
 namespace bottle {
 
 void TriggerSound::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag("Player")) {
+    if (BottleTag::Is(other.gameObject())) {
         RoomSound::Play(soundOnTrigger);
     }
 }

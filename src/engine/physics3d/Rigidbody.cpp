@@ -184,7 +184,9 @@ void Rigidbody::ApplyForce(const Deferred& d) {
     if (def_.isKinematic) {
         return; // a kinematic body moves only where it is told
     }
-    if (body_ == nullptr) {
+    // Until the next physics sync a body just made dynamic still has its kinematic build, which no push
+    // moves (no mass): the push waits for the rebuild like one asked for before the body existed.
+    if (body_ == nullptr || body_->getInvMass() == btScalar(0)) {
         deferred_.push_back(d);
         return;
     }

@@ -93,9 +93,9 @@ layout(location = 3) in vec4 a_model0;
 layout(location = 4) in vec4 a_model1;
 layout(location = 5) in vec4 a_model2;
 layout(location = 6) in vec4 a_model3;
-layout(location = 7) in vec3 a_normal0;
-layout(location = 8) in vec3 a_normal1;
-layout(location = 9) in vec3 a_normal2;
+layout(location = 7) in vec4 a_normal0; // w: the texture offset's u
+layout(location = 8) in vec4 a_normal1; // w: the texture offset's v
+layout(location = 9) in vec4 a_normal2;
 layout(location = 10) in vec4 a_colour;
 uniform mat4 u_viewProjection;
 out vec3 v_normal;
@@ -103,8 +103,8 @@ out vec2 v_uv;
 out vec4 v_colour;
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
-    v_normal = mat3(a_normal0, a_normal1, a_normal2) * a_normal;
-    v_uv = a_uv;
+    v_normal = mat3(a_normal0.xyz, a_normal1.xyz, a_normal2.xyz) * a_normal;
+    v_uv = a_uv + vec2(a_normal0.w, a_normal1.w);
     v_colour = a_colour;
     gl_Position = u_viewProjection * model * vec4(a_position, 1.0);
 }

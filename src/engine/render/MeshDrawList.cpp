@@ -61,7 +61,9 @@ void MeshDrawList::Prepare(glm::vec3 cameraPosition) {
     instances_.clear();
     for (const Item& item : items_) {
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        instances_.push_back(Instance{item.model, glm::vec4(normal[0], 0.0f), glm::vec4(normal[1], 0.0f),
+        // The spare fourth lanes of the normal matrix carry the material's texture offset.
+        const glm::vec2 uv = item.material->textureOffset;
+        instances_.push_back(Instance{item.model, glm::vec4(normal[0], uv.x), glm::vec4(normal[1], uv.y),
                                       glm::vec4(normal[2], 0.0f), item.material->colour});
     }
     opaqueCount_ = static_cast<std::size_t>(firstTransparent - items_.begin());
@@ -154,7 +156,7 @@ void MeshDrawList::DrawGroup(const Item& first, std::uint32_t firstInstance, std
     for (GLuint column = 0; column < 3; ++column) {
         glEnableVertexAttribArray(7 + column);
         glVertexAttribPointer(
-            7 + column, 3, GL_FLOAT, GL_FALSE, stride,
+            7 + column, 4, GL_FLOAT, GL_FALSE, stride,
             reinterpret_cast<const void*>(base + offsetof(Instance, normal0) + column * sizeof(glm::vec4)));
         glVertexAttribDivisor(7 + column, 1);
     }

@@ -50,6 +50,20 @@ TEST_F(Rigidbody3D, EachForceModeChangesTheVelocityByItsOwnRule) {
     }
 }
 
+TEST_F(Rigidbody3D, APushGivenAsAKinematicBodyIsMadeDynamicIsNotLost) {
+    RigidbodyDef def;
+    def.isKinematic = true;
+    def.useGravity = false;
+    GameObject* go = Box("Toast", {0.0f, 10.0f, 0.0f}, glm::vec3(0.5f), def);
+    Step(2);
+    Body(go)->SetIsKinematic(false);
+    Body(go)->AddForce({0.0f, 5.0f, 0.0f}, EForceMode::Impulse);
+    Body(go)->AddTorque({0.0f, 0.0f, 0.1f}, EForceMode::VelocityChange);
+    Step();
+    EXPECT_NEAR(Body(go)->velocity().y, 5.0f, 1e-4f);
+    EXPECT_NEAR(Body(go)->angularVelocity().z, 0.1f, 1e-4f);
+}
+
 TEST_F(Rigidbody3D, ForcesAddedBeforeTheBodyExistsAreNotLost) {
     GameObject* go = Floating();
     Body(go)->AddForce({0.0f, 0.0f, 3.0f}, EForceMode::VelocityChange);

@@ -98,6 +98,31 @@ TEST_F(MeshRender, ATexturedMaterialMultipliesItsPictureIntoTheColour) {
     ExpectNear(image.At(46, 32), {0.0f, 0.0f, 1.0f});
 }
 
+TEST_F(MeshRender, ATextureOffsetShiftsThePictureOnItsMeshAlone) {
+    GL_TEST_OR_SKIP();
+    Bitmap picture(2, 1);
+    picture.Set(0, 0, {255, 0, 0, 255});
+    picture.Set(1, 0, {0, 0, 255, 255});
+    Material shifted;
+    shifted.kind = EMaterialKind::Unlit;
+    shifted.texture = Texture::FromImage(picture);
+    shifted.textureOffset = {0.5f, 0.0f};
+    Material plain = shifted;
+    plain.textureOffset = {0.0f, 0.0f};
+    auto quad = MeshFactory::Quad({1.5f, 3.0f});
+    MeshDrawList list;
+    // Both quads share the picture, so they are drawn as one instanced group.
+    list.Add(*quad, shifted, glm::translate(glm::mat4(1.0f), {-0.75f, 0.0f, 0.0f}));
+    list.Add(*quad, plain, glm::translate(glm::mat4(1.0f), {0.75f, 0.0f, 0.0f}));
+    Draw(list, light);
+    const Bitmap image = Read();
+    // The quads cover pixels 16–32 and 32–48. At 3/8 of its width the shifted quad samples the picture at
+    // 7/8 (its right texel), the plain one at 3/8 (mostly its left texel); at 1/8 the plain one is red.
+    ExpectNear(image.At(22, 32), {0.0f, 0.0f, 1.0f});
+    EXPECT_GT(image.At(38, 32).r, image.At(38, 32).b);
+    ExpectNear(image.At(34, 32), {1.0f, 0.0f, 0.0f});
+}
+
 TEST_F(MeshRender, FiveHundredBoxesOfOneMaterialAreOneInstancedDrawCall) {
     GL_TEST_OR_SKIP();
     Material material;
