@@ -90,25 +90,35 @@ std::string FileStem(const std::string& path) {
 
 // ---- the course's world --------------------------------------------------------------------------------
 
-/// The level builder for one course, with the game's other templates. It wakes with its values set: it
-/// checks only these templates, and a list is given so that it reads no level list of its own.
-WorldControl& MakeCourseWorld(const LevelSimulation::Course& course, const LevelSimulation::Templates& t) {
+/// Gives the level builder the course and the game's other templates.
+void SetTemplates(WorldControl& world, const LevelSimulation::Course& course,
+                  const LevelSimulation::Templates& t) {
+    if (course.kind == LevelSimulation::ECourseKind::Level) {
+        world.roomsPrefabs = {course.prefab};
+    } else {
+        // Level 0 of no hand-made levels is assembled: the room, then the finish room at its exit.
+        world.randomRooms.prefabs = {course.prefab, t.finishRoom};
+    }
+    world.emptyRoomPrefab = t.emptyRoom;
+    world.finishRoomPrefab = t.finishRoom;
+    world.finishPrefab = t.finish;
+    world.titlePrefab = t.title;
+    world.CheckpointPrefab = t.checkpoint;
+}
+
+/// The level builder for one course. With `templates` it wakes with them and checks them, as the game's
+/// does; without, it wakes with none (the caller gives them after, having seen them pass before). It is
+/// given a level list either way, so that it reads none of its own.
+WorldControl& MakeCourseWorld(const LevelSimulation::Course& course, const LevelSimulation::Templates& t,
+                              bool templates) {
     auto* object = engine::GameObject::Create("World");
     object->SetActive(false);
     auto* world = object->AddComponent<WorldControl>();
-    if (course.kind == LevelSimulation::ECourseKind::Level) {
-        world->roomsPrefabs = {course.prefab};
-        world->randomLevels = {RandomLevel{}};
-    } else {
-        // Level 0 of no hand-made levels is assembled: the room, then the finish room at its exit.
-        world->randomRooms.prefabs = {course.prefab, t.finishRoom};
-        world->randomLevels = {RandomLevel{{0, 1}}};
+    world->randomLevels = {course.kind == LevelSimulation::ECourseKind::Level ? RandomLevel{}
+                                                                              : RandomLevel{{0, 1}}};
+    if (templates) {
+        SetTemplates(*world, course, t);
     }
-    world->emptyRoomPrefab = t.emptyRoom;
-    world->finishRoomPrefab = t.finishRoom;
-    world->finishPrefab = t.finish;
-    world->titlePrefab = t.title;
-    world->CheckpointPrefab = t.checkpoint;
     object->SetActive(true);
     return *world;
 }
@@ -171,86 +181,124 @@ LevelSimulation::Catalogue LevelSimulation::GameCatalogue() {
 
 // ---- a run ---------------------------------------------------------------------------------------------
 
-LevelSimulation::Result LevelSimulation::Run(const Course& course, const std::vector<long>& taps) const {
-    Result result;
+namespace {
+
+/// The objects of a run's scene that the run drives and reads.
+struct CourseScene {
     WorldControl* world = nullptr;
     BottleControl* bottle = nullptr;
     GamePlayControl* play = nullptr;
-    const ErrorCapture errors;
-    StartAfresh(settings_.seed, [&](engine::Scene&) {
+};
+
+/// The part of the game's scene that plays: the level builder, the bottle and the play controller.
+CourseScene LoadCourseScene(const LevelSimulation::Course& course,
+                            const LevelSimulation::Templates& templates, std::uint32_t seed, bool checked) {
+    CourseScene scene;
+    StartAfresh(seed, [&](engine::Scene&) {
         SkyhopScene::RegisterComponents();
-        world = &MakeCourseWorld(course, templates_);
-        bottle = &BottleRig::Create();
-        play = engine::GameObject::Create("GamePlayControl")->AddComponent<GamePlayControl>();
-        play->bottle = bottle;
-        play->world = world;
+        scene.world = &MakeCourseWorld(course, templates, !checked);
+        scene.bottle = &BottleRig::Create();
+        scene.play = engine::GameObject::Create("GamePlayControl")->AddComponent<GamePlayControl>();
+        scene.play->bottle = scene.bottle;
+        scene.play->world = scene.world;
     });
+    if (checked) {
+        SetTemplates(*scene.world, course, templates);
+    }
+    return scene;
+}
+
+/// Delivers the taps in their frames' input phase while it lives, as the tap backdrop hands a press on
+/// to the play controller; counts the taps the bottle took as kicks.
+class TapDelivery {
+public:
+    TapDelivery(const std::vector<long>& taps, const CourseScene& scene, const long& frame, int& kicks) {
+        engine::PlayerLoop::AddSystem(
+            engine::EPlayerLoopPhase::Input, TAP_SYSTEM,
+            [&taps, scene, &frame, &kicks, next = std::size_t{0}]() mutable {
+                for (; next < taps.size() && taps[next] <= frame; ++next) {
+                    if (taps[next] != frame) {
+                        continue; // a list out of order: a tap for a frame gone by is dropped
+                    }
+                    const int before = scene.bottle->jumps;
+                    scene.play->Backdrop_PointerDown();
+                    kicks += scene.bottle->jumps != before ? 1 : 0;
+                }
+            });
+    }
+    ~TapDelivery() { engine::PlayerLoop::RemoveSystem(TAP_SYSTEM); }
+    TapDelivery(const TapDelivery&) = delete;
+    TapDelivery& operator=(const TapDelivery&) = delete;
+};
+
+bool Standing(const BottleControl& bottle, int grounded, const LevelSimulation::Settings& s) {
+    const engine::Rigidbody& body = *bottle.body;
+    return grounded >= s.settleFrames && Tilt(bottle.NormBodyAngle()) <= s.standTilt &&
+           glm::length(body.angularVelocity()) < s.standSpin && std::abs(body.velocity().y) < s.standRise;
+}
+
+/// Runs frames until the course is won, the bottle dies, or, after the last tap, stands or runs out of time.
+void PlayFrames(const CourseScene& scene, const std::vector<long>& taps, const LevelSimulation::Settings& s,
+                LevelSimulation::Result& result) {
+    long frame = 0;
+    const TapDelivery delivery(taps, scene, frame, result.kicks);
+    const long lastTap = taps.empty() ? 0 : taps.back();
+    int grounded = 0;
+    result.outcome = LevelSimulation::EOutcome::TimedOut;
+    for (frame = 1; frame <= lastTap + s.maxFramesAfterLastTap; ++frame) {
+        engine::PlayerLoop::RunFrame(s.frameSeconds);
+        result.frame = frame;
+        if (s.observe) {
+            s.observe(frame);
+        }
+        if (result.finishFrame < 0 && scene.play->IsWon()) {
+            result.finishFrame = frame;
+        }
+        if (scene.bottle->CurrentState() == BottleControl::State::Died) {
+            result.outcome = LevelSimulation::EOutcome::Died;
+            return;
+        }
+        grounded = scene.bottle->IsInAir() ? 0 : grounded + 1;
+        const bool standing = Standing(*scene.bottle, grounded, s);
+        if (standing && result.finishFrame >= 0) {
+            result.outcome = LevelSimulation::EOutcome::Won;
+            return;
+        }
+        if (standing && frame > lastTap) {
+            result.outcome = LevelSimulation::EOutcome::Standing;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+LevelSimulation::Result LevelSimulation::Run(const Course& course, const std::vector<long>& taps) const {
+    Result result;
+    const ErrorCapture errors;
+    const bool checked = checked_.contains(course.prefab);
+    const CourseScene scene = LoadCourseScene(course, templates_, settings_.seed, checked);
     // The first frame starts every component, as the game's first frame does; then the game manager's
     // level start: build, place the bottle with its distance counted from there, and play.
     engine::PlayerLoop::RunFrame(settings_.frameSeconds);
     GameData::Instance().CurrentLevel = 0;
-    world->SetupScene();
-    result.error = CheckBuilt(*world, course);
+    scene.world->SetupScene();
+    result.error = CheckBuilt(*scene.world, course);
     if (result.error.empty() && !errors.lines().empty()) {
         result.error = errors.lines().front();
     }
-    if (!result.error.empty()) {
-        StartAfresh(settings_.seed, nullptr);
-        return result;
-    }
-    bottle->SpawnAtPosition(world->LastCheckpoint());
-    play->RunGame();
-
-    long frame = 0;
-    std::size_t nextTap = 0;
-    engine::PlayerLoop::AddSystem(engine::EPlayerLoopPhase::Input, TAP_SYSTEM, [&] {
-        while (nextTap < taps.size() && taps[nextTap] <= frame) {
-            const bool taken = taps[nextTap] == frame;
-            ++nextTap;
-            if (!taken) {
-                continue; // a list out of order: a tap for a frame gone by is dropped
-            }
-            const int before = bottle->jumps;
-            play->Backdrop_PointerDown();
-            result.kicks += bottle->jumps != before ? 1 : 0;
-        }
-    });
-
-    const long lastTap = taps.empty() ? 0 : taps.back();
-    const long end = lastTap + settings_.maxFramesAfterLastTap;
-    int grounded = 0;
-    result.outcome = EOutcome::TimedOut;
-    for (frame = 1; frame <= end; ++frame) {
-        engine::PlayerLoop::RunFrame(settings_.frameSeconds);
-        result.frame = frame;
-        if (settings_.observe) {
-            settings_.observe(frame);
-        }
-        if (result.finishFrame < 0 && play->IsWon()) {
-            result.finishFrame = frame;
-        }
-        if (bottle->CurrentState() == BottleControl::State::Died) {
-            result.outcome = EOutcome::Died;
-            break;
-        }
-        grounded = bottle->IsInAir() ? 0 : grounded + 1;
-        const engine::Rigidbody& body = *bottle->body;
-        const bool standing = grounded >= settings_.settleFrames &&
-                              Tilt(bottle->NormBodyAngle()) <= settings_.standTilt &&
-                              glm::length(body.angularVelocity()) < settings_.standSpin &&
-                              std::abs(body.velocity().y) < settings_.standRise;
-        if (standing && result.finishFrame >= 0) {
-            result.outcome = EOutcome::Won;
-            break;
-        }
-        if (standing && frame > lastTap) {
-            result.outcome = EOutcome::Standing;
-            break;
+    if (result.error.empty()) {
+        // Checking the templates costs a third of a run; once they have passed, later runs skip it.
+        checked_.insert(course.prefab);
+        scene.bottle->SpawnAtPosition(scene.world->LastCheckpoint());
+        scene.play->RunGame();
+        PlayFrames(scene, taps, settings_, result);
+        result.position = scene.bottle->transform().position();
+        result.angle = scene.bottle->NormBodyAngle();
+        if (!errors.lines().empty()) {
+            result.error = errors.lines().front();
         }
     }
-    result.position = bottle->transform().position();
-    result.angle = bottle->NormBodyAngle();
-    engine::PlayerLoop::RemoveSystem(TAP_SYSTEM);
     StartAfresh(settings_.seed, nullptr);
     return result;
 }

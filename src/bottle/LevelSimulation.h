@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,19 +100,21 @@ public:
         float angle = 0.0f;
         /// The kicks the bottle accepted.
         int kicks = 0;
+        /// Why the course could not be built; else the first error the game logged during the run, if any.
         std::string error;
     };
 
     explicit LevelSimulation(Templates templates);
     LevelSimulation(Templates templates, Settings settings);
 
-    /// Reads the game's content from the scene's level builder (SkyhopScene::BuildWorld).
+    /// Reads the game's content from the scene's level builder (SkyhopScene::BuildWorld). Like a run, it
+    /// starts the engine's scene state afresh and leaves no scene loaded.
     static Catalogue GameCatalogue();
 
     /// Plays the course with a tap in each listed frame (1 the first frame after the bottle is placed;
     /// the list ascending): until it is won, the bottle dies, or, after the last tap, it stands or the
     /// time runs out. A tap is delivered in its frame's input phase, where the game's tap backdrop
-    /// delivers one.
+    /// delivers one. No scene is left loaded afterwards.
     Result Run(const Course& course, const std::vector<long>& taps) const;
 
     const Settings& settings() const { return settings_; }
@@ -122,6 +125,8 @@ public:
 private:
     Templates templates_;
     Settings settings_;
+    /// The courses whose templates the level builder has checked and built without an error.
+    mutable std::set<std::string> checked_;
 };
 
 } // namespace bottle

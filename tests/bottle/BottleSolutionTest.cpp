@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TapTooLate", R"({"course": "A", "kind": "room", "taps": [99999999999]})", "outside"},
         BadFile{"WinFrameNotANumber", R"({"course": "A", "kind": "room", "taps": [1], "winFrame": "soon"})",
                 "\"winFrame\""}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadFile>& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace bottle_tests

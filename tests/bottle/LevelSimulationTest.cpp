@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"ATapWithTheKicksUsedIsNoKick", &HOP, {1, 30, 31}, EOutcome::Died, 2},
                       RunCase{"ARoomsOwnFinishIsNotItsGoal", &GAP, {}, EOutcome::Standing, 0},
                       RunCase{"ARoomIsWonAtTheFinishRoomBeyondItsExit", &GAP, {1}, EOutcome::Won, 1}),
-    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RunCase>& param) { return std::string(param.param.name); });
 
 TEST_F(LevelSimulationTest, TheSameTapsPlayTheSameFramesWhateverRanBefore) {
     UseFixtures();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 
 namespace bottlesolver {
 
@@ -16,6 +17,12 @@ struct State {
     std::vector<long> taps;
     long frame = 0;
     glm::vec3 position{0.0f};
+};
+
+/// States still to expand, with the first of the waits still to try from them.
+struct Pending {
+    std::vector<State> states;
+    std::size_t firstWait = 0;
 };
 
 /// The tap lists to try from a state with one wait: the first tap alone, then with each second tap.
@@ -66,9 +73,30 @@ public:
             return Finish();
         }
         report_.furthest = placed.position.x;
-        std::vector<State> beam{State{{}, 0, placed.position}};
-        for (int depth = 0; depth < options_.maxDepth && !beam.empty() && !report_.solved; ++depth) {
-            beam = Expand(beam);
+        // Depth first along the beam; a beam that leads nowhere gives way to what was set aside on the
+        // way, the latest first: the places that did not fit into a beam, and the longer waits of a beam
+        // whose shorter ones got somewhere.
+        std::vector<Pending> reserve;
+        Pending current{{State{{}, 0, placed.position}}, 0};
+        while (!report_.solved && !OutOfTime()) {
+            std::size_t waitUsed = 0;
+            std::vector<State> found = Expand(current, waitUsed);
+            if (report_.solved) {
+                break;
+            }
+            if (waitUsed + 1 < options_.waits.size()) {
+                reserve.push_back({current.states, waitUsed + 1});
+            }
+            std::vector<State> beam = NextBeam(std::move(found), reserve);
+            if (beam.empty()) {
+                if (reserve.empty()) {
+                    break;
+                }
+                current = std::move(reserve.back());
+                reserve.pop_back();
+                continue;
+            }
+            current = {std::move(beam), 0};
         }
         return Finish();
     }
@@ -86,17 +114,19 @@ private:
 
     double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
 
-    /// The states one tap (or one double tap) beyond the beam. Longer waits are tried only when no try
-    /// with a shorter one gets anywhere.
-    std::vector<State> Expand(const std::vector<State>& beam) {
+    /// The states one tap (or one double tap) beyond the pending ones, from its first wait on. Longer
+    /// waits are tried only when no try with a shorter one gets anywhere; waitUsed is the last tried.
+    std::vector<State> Expand(const Pending& pending, std::size_t& waitUsed) {
         std::vector<State> found;
-        for (const int wait : options_.waits) {
-            for (const State& state : beam) {
-                for (std::vector<long>& taps : Tries(state, wait, options_)) {
-                    if (OutOfTime()) {
-                        return {};
-                    }
-                    if (Try(state, std::move(taps), found)) {
+        const std::size_t maxTaps = static_cast<std::size_t>(2 * options_.maxDepth);
+        for (std::size_t w = pending.firstWait; w < options_.waits.size(); ++w) {
+            waitUsed = w;
+            for (const State& state : pending.states) {
+                if (state.taps.size() + 2 > maxTaps) {
+                    continue;
+                }
+                for (std::vector<long>& taps : Tries(state, options_.waits[w], options_)) {
+                    if (OutOfTime() || Try(state, std::move(taps), found)) {
                         return {};
                     }
                 }
@@ -105,7 +135,7 @@ private:
                 break;
             }
         }
-        return NextBeam(std::move(found));
+        return found;
     }
 
     /// Plays one try; true when it wins firmly (the search ends).
@@ -147,47 +177,73 @@ private:
         return firm;
     }
 
-    /// True when moving the last tap by one frame either way still ends as `same` says.
+    /// True when moving the last tap by one frame either way still ends as `same` says. A shift that
+    /// would put the tap before frame 1 or onto the tap before it is left out (a first tap in frame 1 is
+    /// tried in frame 2 only).
     template <class Same> bool Firm(const std::vector<long>& taps, Same same, const glm::vec3& at) {
         for (const long shift : {-1L, 1L}) {
             std::vector<long> moved = taps;
             moved.back() += shift;
             const bool ordered = moved.size() < 2 || moved[moved.size() - 2] < moved.back();
-            if (!ordered || moved.back() < 1 || !same(Play(moved), at)) {
+            if (!ordered || moved.back() < 1) {
+                continue;
+            }
+            if (!same(Play(moved), at)) {
                 return false;
             }
         }
         return true;
     }
 
-    /// Merges states that stand in the same place (the earliest kept), then keeps the furthest few, firm
-    /// ones (standing in the same place when the last tap moves by a frame) before the others.
-    std::vector<State> NextBeam(std::vector<State> found) {
-        std::vector<State> places = Merge(std::move(found), options_.mergeDistance);
+    /// Merges states that stand in the same place (the earliest kept, and none where a state stood
+    /// before), then keeps the furthest few, firm ones (standing in the same place when the last tap moves
+    /// by a frame) before the others. The places left over go to the reserve, a beam's width at a time,
+    /// the furthest on top.
+    std::vector<State> NextBeam(std::vector<State> found, std::vector<Pending>& reserve) {
+        std::vector<State> places;
+        for (State& state : Merge(std::move(found), options_.mergeDistance)) {
+            if (!Visited(state.position)) {
+                visited_.push_back(state.position);
+                places.push_back(std::move(state));
+            }
+        }
         const std::size_t width = static_cast<std::size_t>(std::max(1, options_.beamWidth));
         std::vector<State> firm;
-        std::vector<State> loose;
+        std::vector<State> rest;
         for (State& state : places) {
-            if (firm.size() >= width || OutOfTime()) {
-                break;
-            }
-            const float near = options_.firmDistance;
-            const bool holds = Firm(
-                state.taps,
-                [near](const LevelSimulation::Result& r, const glm::vec3& p) {
-                    return r.outcome == LevelSimulation::EOutcome::Standing &&
-                           std::abs(r.position.x - p.x) < near && std::abs(r.position.y - p.y) < near;
-                },
-                state.position);
-            (holds ? firm : loose).push_back(std::move(state));
+            const bool holds = firm.size() < width && !OutOfTime() && StandsFirm(state);
+            (holds ? firm : rest).push_back(std::move(state));
         }
-        for (State& state : loose) {
-            if (firm.size() >= width) {
-                break;
-            }
-            firm.push_back(std::move(state));
+        while (firm.size() < width && !rest.empty()) {
+            firm.push_back(std::move(rest.front()));
+            rest.erase(rest.begin());
+        }
+        for (std::size_t end = rest.size(); end > 0;) {
+            const std::size_t begin = end > width ? end - width : 0;
+            reserve.push_back({{std::make_move_iterator(rest.begin() + static_cast<long>(begin)),
+                                std::make_move_iterator(rest.begin() + static_cast<long>(end))},
+                               0});
+            end = begin;
         }
         return firm;
+    }
+
+    bool StandsFirm(const State& state) {
+        const float near = options_.firmDistance;
+        return Firm(
+            state.taps,
+            [near](const LevelSimulation::Result& r, const glm::vec3& p) {
+                return r.outcome == LevelSimulation::EOutcome::Standing &&
+                       std::abs(r.position.x - p.x) < near && std::abs(r.position.y - p.y) < near;
+            },
+            state.position);
+    }
+
+    bool Visited(const glm::vec3& p) const {
+        return std::any_of(visited_.begin(), visited_.end(), [&](const glm::vec3& v) {
+            return std::abs(v.x - p.x) < options_.mergeDistance &&
+                   std::abs(v.y - p.y) < options_.mergeDistance;
+        });
     }
 
     SolveReport Finish() {
@@ -200,6 +256,8 @@ private:
     const LevelSimulation::Course& course_;
     Clock::time_point start_;
     SolveReport report_;
+    /// Where states have stood so far: a place is searched from once.
+    std::vector<glm::vec3> visited_;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // room of the bottle game (assets/bottle/solutions/...), with the search's figures. See
 // docs/bottle-solver.md.
 #include "BottleSolver.h"
+#include "ParallelRuns.h"
 
 #include "bottle/BottleResets.h"
 #include "bottle/BottleSolution.h"
@@ -40,6 +41,8 @@ simulation and writes it to <assets>/bottle/solutions/{levels,rooms}/NAME.json.
   --beam N            states kept per depth (default 6)
   --dry-run           search, but write no file
   --assets DIR        the assets root (default: as the game finds it)
+  --jobs N            search N courses at once, each in a process of its own (default 1)
+  --child KIND NAME   one course only (level or room), with a line of totals for --jobs to add up
 Exit status: 0 when every chosen course is solved (or, with --check, wins), 1 when not, 2 on bad use.
 )";
 
@@ -52,6 +55,10 @@ struct Options {
     bool dryRun = false;
     bottlesolver::SolverOptions solver;
     std::string assets;
+    int jobs = 1;
+    /// --child: the one course, kind and name.
+    std::string childKind;
+    std::string childName;
 };
 
 /// The number after an option, or an error.
@@ -68,6 +75,10 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         double number = 0.0;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << USAGE;
+            std::exit(0);
+        }
         if (arg == "--levels") {
             o.levels = true;
         } else if (arg == "--rooms") {
@@ -84,6 +95,11 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             o.solver.beamWidth = static_cast<int>(number);
         } else if (arg == "--assets" && i + 1 < argc) {
             o.assets = argv[++i];
+        } else if (arg == "--jobs" && ReadNumber(argc, argv, i, number)) {
+            o.jobs = static_cast<int>(number);
+        } else if (arg == "--child" && i + 2 < argc) {
+            o.childKind = argv[++i];
+            o.childName = argv[++i];
         } else if (!arg.empty() && arg[0] != '-') {
             o.names.push_back(arg);
         } else {
@@ -104,6 +120,16 @@ void DefineLayers() {
 std::vector<LevelSimulation::Course> Chosen(const LevelSimulation::Catalogue& catalogue, const Options& o,
                                             std::string& error) {
     std::vector<LevelSimulation::Course> chosen;
+    if (!o.childName.empty()) {
+        const auto kind =
+            o.childKind == "room" ? LevelSimulation::ECourseKind::Room : LevelSimulation::ECourseKind::Level;
+        if (const LevelSimulation::Course* course = catalogue.Find(kind, o.childName)) {
+            chosen.push_back(*course);
+        } else {
+            error = fmt::format("no {} of the game is named '{}'", o.childKind, o.childName);
+        }
+        return chosen;
+    }
     const bool all = o.names.empty() && !o.levels && !o.rooms;
     for (const LevelSimulation::Course& course : catalogue.courses) {
         const bool byKind = (o.levels && course.kind == LevelSimulation::ECourseKind::Level) ||
@@ -126,9 +152,21 @@ fs::path FileOf(const LevelSimulation::Course& course) {
     return engine::Resources::Root() / BottleSolution::PathFor(course.kind, course.name);
 }
 
-/// The recorded solution replayed: its result, or none (with the reason) when there is no usable file.
-std::optional<LevelSimulation::Result> Replay(const LevelSimulation::Templates& templates,
-                                              const LevelSimulation::Course& course, std::string& why) {
+struct Replayed {
+    BottleSolution solution;
+    LevelSimulation::Result result;
+};
+
+LevelSimulation SimulationFor(const LevelSimulation::Templates& templates, const BottleSolution& solution) {
+    LevelSimulation::Settings settings;
+    settings.seed = solution.seed;
+    settings.frameSeconds = solution.frameSeconds;
+    return LevelSimulation(templates, settings);
+}
+
+/// The recorded solution replayed, or none (with the reason) when there is no usable file.
+std::optional<Replayed> Replay(const LevelSimulation::Templates& templates,
+                               const LevelSimulation::Course& course, std::string& why) {
     std::ifstream in(FileOf(course));
     if (!in) {
         why = "no solution file";
@@ -136,15 +174,33 @@ std::optional<LevelSimulation::Result> Replay(const LevelSimulation::Templates& 
     }
     std::stringstream text;
     text << in.rdbuf();
-    const std::optional<BottleSolution> solution =
-        BottleSolution::Parse(text.str(), FileOf(course).string(), why);
+    std::optional<BottleSolution> solution = BottleSolution::Parse(text.str(), FileOf(course).string(), why);
     if (!solution) {
         return std::nullopt;
     }
-    LevelSimulation::Settings settings;
-    settings.seed = solution->seed;
-    settings.frameSeconds = solution->frameSeconds;
-    return LevelSimulation(templates, settings).Run(course, solution->taps);
+    const LevelSimulation::Result result = SimulationFor(templates, *solution).Run(course, solution->taps);
+    return Replayed{std::move(*solution), result};
+}
+
+/// "k of n": how many of the tap lists with one tap moved by one frame (staying in order) still win.
+std::string Margin(const LevelSimulation::Templates& templates, const LevelSimulation::Course& course,
+                   const BottleSolution& solution) {
+    const LevelSimulation simulation = SimulationFor(templates, solution);
+    int tried = 0;
+    int won = 0;
+    for (std::size_t i = 0; i < solution.taps.size(); ++i) {
+        for (const long shift : {-1L, 1L}) {
+            std::vector<long> taps = solution.taps;
+            taps[i] += shift;
+            if (taps[i] < 1 || !std::is_sorted(taps.begin(), taps.end()) ||
+                std::adjacent_find(taps.begin(), taps.end()) != taps.end()) {
+                continue;
+            }
+            ++tried;
+            won += simulation.Run(course, taps).outcome == LevelSimulation::EOutcome::Won ? 1 : 0;
+        }
+    }
+    return fmt::format("{} of {}", won, tried);
 }
 
 std::string Where(const LevelSimulation::Result& r) {
@@ -195,13 +251,20 @@ bool Handle(const LevelSimulation::Catalogue& catalogue, const LevelSimulation& 
     if (o.check || o.stale) {
         std::string why;
         const auto replayed = Replay(catalogue.templates, course, why);
-        const bool wins = replayed && replayed->outcome == LevelSimulation::EOutcome::Won;
-        if (o.check || wins) {
-            std::cout << fmt::format("{} {}\n", label,
-                                     wins       ? fmt::format("wins at frame {}", replayed->frame)
-                                     : replayed ? "does not win: " + Where(*replayed)
-                                                : why);
+        const bool wins = replayed && replayed->result.outcome == LevelSimulation::EOutcome::Won;
+        if (o.check) {
+            std::cout << fmt::format(
+                "{} {}\n", label,
+                wins       ? fmt::format("wins at frame {}; with one tap a frame off, {} win too",
+                                         replayed->result.frame,
+                                         Margin(catalogue.templates, course, replayed->solution))
+                : replayed ? "does not win: " + Where(replayed->result)
+                           : why);
             return wins;
+        }
+        if (wins) {
+            std::cout << fmt::format("{} wins at frame {}; kept\n", label, replayed->result.frame);
+            return true;
         }
     }
     const bottlesolver::SolveReport report = bottlesolver::BottleSolver(simulation, o.solver).Solve(course);
@@ -224,6 +287,59 @@ bool Handle(const LevelSimulation::Catalogue& catalogue, const LevelSimulation& 
 
 } // namespace
 
+/// The command that handles one course in a process of its own, with the options that shape its work.
+std::vector<std::string> ChildCommand(const Options& o, const LevelSimulation::Course& course) {
+    std::vector<std::string> command{fs::read_symlink("/proc/self/exe").string()};
+    for (const auto& [on, flag] :
+         {std::pair{o.stale, "--stale"}, std::pair{o.check, "--check"}, std::pair{o.dryRun, "--dry-run"}}) {
+        if (on) {
+            command.emplace_back(flag);
+        }
+    }
+    command.insert(command.end(), {"--time-limit", fmt::format("{}", o.solver.timeLimit), "--beam",
+                                   std::to_string(o.solver.beamWidth)});
+    if (!o.assets.empty()) {
+        command.insert(command.end(), {"--assets", o.assets});
+    }
+    command.insert(command.end(), {"--child", LevelSimulation::KindName(course.kind), course.name});
+    return command;
+}
+
+constexpr const char* TOTALS_LINE = "#totals ";
+
+/// Hands each course to a process of its own, `jobs` at once, prints their lines as they end and adds up
+/// their totals.
+void RunInParallel(const std::vector<LevelSimulation::Course>& chosen, const Options& o, Totals& totals) {
+    std::vector<std::vector<std::string>> commands;
+    for (const LevelSimulation::Course& course : chosen) {
+        commands.push_back(ChildCommand(o, course));
+    }
+    bottlesolver::ParallelRuns::Run(commands, o.jobs, [&](std::size_t index, const std::string& output, int) {
+        ++totals.chosen;
+        std::istringstream lines(output);
+        bool counted = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with(TOTALS_LINE)) {
+                std::cout << line << "\n";
+                continue;
+            }
+            std::istringstream numbers(line.substr(std::string(TOTALS_LINE).size()));
+            Totals child;
+            numbers >> child.good >> child.seconds >> child.simulations >> child.taps;
+            totals.good += child.good > 0 ? 1 : 0;
+            totals.seconds += child.seconds;
+            totals.simulations += child.simulations;
+            totals.taps += child.taps;
+            counted = true;
+        }
+        if (!counted) {
+            std::cout << fmt::format("{:<5} {:<24} the process handling it failed\n",
+                                     LevelSimulation::KindName(chosen[index].kind), chosen[index].name);
+        }
+        std::cout.flush();
+    });
+}
+
 int main(int argc, char** argv) {
     Options options;
     std::string error;
@@ -240,7 +356,9 @@ int main(int argc, char** argv) {
     DefineLayers();
     const LevelSimulation::Catalogue catalogue = LevelSimulation::GameCatalogue();
     for (const std::string& problem : catalogue.problems) {
-        std::cout << "content: " << problem << "\n";
+        if (options.childName.empty()) {
+            std::cout << "content: " << problem << "\n";
+        }
     }
     const std::vector<LevelSimulation::Course> chosen = Chosen(catalogue, options, error);
     if (!error.empty()) {
@@ -251,17 +369,26 @@ int main(int argc, char** argv) {
     const LevelSimulation simulation(catalogue.templates);
     Totals totals;
     const auto start = std::chrono::steady_clock::now();
-    for (const LevelSimulation::Course& course : chosen) {
-        ++totals.chosen;
-        totals.good += Handle(catalogue, simulation, course, options, totals) ? 1 : 0;
+    if (options.jobs > 1 && chosen.size() > 1) {
+        RunInParallel(chosen, options, totals);
+    } else {
+        for (const LevelSimulation::Course& course : chosen) {
+            ++totals.chosen;
+            totals.good += Handle(catalogue, simulation, course, options, totals) ? 1 : 0;
+        }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << fmt::format("{} {} of {} courses; search {:.1f} s in {} runs ({:.2f} ms a run); {} taps "
-                             "recorded; {:.1f} s in all\n",
-                             options.check ? "winning:" : "solved:", totals.good, totals.chosen,
-                             totals.seconds, totals.simulations,
-                             totals.simulations > 0 ? 1000.0 * totals.seconds / totals.simulations : 0.0,
-                             totals.taps, wall);
+    if (!options.childName.empty()) {
+        std::cout << fmt::format("{}{} {} {} {}\n", TOTALS_LINE, totals.good, totals.seconds,
+                                 totals.simulations, totals.taps);
+    } else {
+        std::cout << fmt::format("{} {} of {} courses; search {:.1f} s in {} runs ({:.2f} ms a run); {} taps "
+                                 "recorded; {:.1f} s in all\n",
+                                 options.check ? "winning:" : "solved:", totals.good, totals.chosen,
+                                 totals.seconds, totals.simulations,
+                                 totals.simulations > 0 ? 1000.0 * totals.seconds / totals.simulations : 0.0,
+                                 totals.taps, wall);
+    }
     engine::Engine::Stop();
     return totals.good == totals.chosen ? 0 : 1;
 }
