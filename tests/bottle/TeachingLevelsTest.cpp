@@ -45,8 +45,8 @@ template <class T> T* At(const std::string& path) {
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
-/// True when the bottle stands (not in the air) on the piece at the path: within its width, its feet at its
-/// top.
+/// True when the bottle stands (not in the air) on the piece at the path: on one of its solids, its feet at
+/// the solid's top.
 bool StandsOn(const std::string& path) {
     const BottleControl* bottle = BottleControl::Instance();
     const bottle::FurnitureModel* piece = At<bottle::FurnitureModel>(path);
@@ -54,10 +54,18 @@ bool StandsOn(const std::string& path) {
         return false;
     }
     const engine::Transform& t = piece->transform();
-    const glm::vec3 size = piece->BuiltSize() * t.lossyScale();
+    const glm::vec3 scale = t.lossyScale();
     const glm::vec3 feet = bottle->transform().position() - glm::vec3(0.0f, 0.5f, 0.0f);
-    return std::abs(feet.x - t.position().x) <= size.x * 0.5f &&
-           std::abs(feet.y - (t.position().y + size.y)) < 0.08f;
+    for (const bottle::FurnitureSolid& solid :
+         bottle::FurnitureMeshes::Design(piece->kind, piece->BuiltSize()).solids) {
+        const glm::vec3 centre = t.position() + solid.centre * scale;
+        const glm::vec3 size = solid.size * scale;
+        if (std::abs(feet.x - centre.x) <= size.x * 0.5f &&
+            std::abs(feet.y - (centre.y + size.y * 0.5f)) < 0.08f) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct Case {
