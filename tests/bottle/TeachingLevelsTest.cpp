@@ -1,7 +1,7 @@
-// The hand-made levels that teach a room object are won through it: replaying each level's recorded
-// solution, the bottle rides the moving shelf, tips the breaking one, sets the chair falling, is caught by
-// the fan, pops the toaster, rolls on the skateboard, stands on the vacuum cleaner and lights the lamp. A
-// layout change that lets the solver go round the object fails here.
+// The hand-made levels that teach a room object, and the catalogue rooms built around one, are won through
+// it: replaying each recorded solution, the bottle rides the moving shelf, tips the breaking one, sets the
+// chair falling, is caught by the fan, pops the toaster, rolls on the skateboard, stands on the vacuum
+// cleaner and lights the lamp. A layout change that lets the solver go round the object fails here.
 #include "BottleWorld.h"
 
 #include "bottle/BottleControl.h"
@@ -68,8 +68,37 @@ bool StandsOn(const std::string& path) {
     return false;
 }
 
+bool TipsTheShelf() {
+    const auto* shelf = At<bottle::BreakRightMover>("BreakingShelf");
+    return shelf != nullptr && shelf->angle != 0.0f;
+}
+bool SetsTheChairFalling() {
+    const auto* chair = At<bottle::FaillingChair>("FallingChair");
+    return chair != nullptr && chair->inRotate;
+}
+bool IsCaughtByTheFan() {
+    const auto* fan = At<bottle::DeskFanBlow>("DeskFan");
+    return fan != nullptr && fan->trackingBottle.Get() != nullptr;
+}
+bool PopsTheToaster() {
+    const auto* toaster = At<bottle::RoomToaster>("Toaster");
+    return toaster != nullptr && toaster->firstToast.Get() != nullptr && !toaster->firstToast->isKinematic();
+}
+bool RollsOnTheSkateboard() {
+    const auto* board = At<bottle::SkateboardMover>("Skateboard");
+    return board != nullptr && board->moving && StandsOn("Skateboard");
+}
+bool StandsOnTheCleaner() {
+    return StandsOn("Cleaner/Body") || StandsOn("Cleaner/Body/Hand");
+}
+bool LightsTheLamp() {
+    const auto* lamp = At<bottle::RoomLamp>("Lamp");
+    return lamp != nullptr && lamp->IsOn();
+}
+
 struct Case {
-    const char* level;
+    LevelSimulation::ECourseKind kind;
+    const char* course;
     const char* what;
     std::function<bool()> met;
 };
@@ -82,48 +111,36 @@ protected:
     }
 };
 
-TEST_F(TeachingLevels, EachRecordedSolutionMeetsTheObjectItsLevelTeaches) {
+TEST_F(TeachingLevels, EachRecordedSolutionMeetsTheObjectItsCourseIsBuiltAround) {
+    constexpr auto LEVEL = LevelSimulation::ECourseKind::Level;
+    constexpr auto ROOM = LevelSimulation::ECourseKind::Room;
     const Case cases[] = {
-        {"Level10", "rides the sliding shelf", [] { return StandsOn("SlidingShelf/Body"); }},
-        {"Level11", "rides the rising shelf", [] { return StandsOn("LiftShelf/Body"); }},
-        {"Level12", "tips the breaking shelf",
-         [] {
-             const auto* shelf = At<bottle::BreakRightMover>("BreakingShelf");
-             return shelf != nullptr && shelf->angle != 0.0f;
-         }},
-        {"Level13", "sets the chair falling",
-         [] {
-             const auto* chair = At<bottle::FaillingChair>("FallingChair");
-             return chair != nullptr && chair->inRotate;
-         }},
-        {"Level14", "is caught by the fan",
-         [] {
-             const auto* fan = At<bottle::DeskFanBlow>("DeskFan");
-             return fan != nullptr && fan->trackingBottle.Get() != nullptr;
-         }},
-        {"Level15", "pops the toaster",
-         [] {
-             const auto* toaster = At<bottle::RoomToaster>("Toaster");
-             return toaster != nullptr && toaster->firstToast.Get() != nullptr &&
-                    !toaster->firstToast->isKinematic();
-         }},
-        {"Level16", "rolls on the skateboard",
-         [] {
-             const auto* board = At<bottle::SkateboardMover>("Skateboard");
-             return board != nullptr && board->moving && StandsOn("Skateboard");
-         }},
-        {"Level17", "stands on the vacuum cleaner",
-         [] { return StandsOn("Cleaner/Body") || StandsOn("Cleaner/Body/Hand"); }},
-        {"Level18", "lights the lamp",
-         [] {
-             const auto* lamp = At<bottle::RoomLamp>("Lamp");
-             return lamp != nullptr && lamp->IsOn();
-         }},
+        {LEVEL, "Level10", "rides the sliding shelf", [] { return StandsOn("SlidingShelf/Body"); }},
+        {LEVEL, "Level11", "rides the rising shelf", [] { return StandsOn("LiftShelf/Body"); }},
+        {LEVEL, "Level12", "tips the breaking shelf", TipsTheShelf},
+        {LEVEL, "Level13", "sets the chair falling", SetsTheChairFalling},
+        {LEVEL, "Level14", "is caught by the fan", IsCaughtByTheFan},
+        {LEVEL, "Level15", "pops the toaster", PopsTheToaster},
+        {LEVEL, "Level16", "rolls on the skateboard", RollsOnTheSkateboard},
+        {LEVEL, "Level17", "stands on the vacuum cleaner", StandsOnTheCleaner},
+        {LEVEL, "Level18", "lights the lamp", LightsTheLamp},
+        {ROOM, "SlidingShelves", "rides the sliding shelf", [] { return StandsOn("SlidingShelf/Body"); }},
+        {ROOM, "LiftShelves", "rides the rising shelf", [] { return StandsOn("LiftShelf/Body"); }},
+        {ROOM, "TwinShelves", "stands on a twin shelf",
+         [] { return StandsOn("TwinShelves/Left/Body") || StandsOn("TwinShelves/Right/Body"); }},
+        {ROOM, "BrokenShelf", "tips the breaking shelf", TipsTheShelf},
+        {ROOM, "ChairRoom", "sets the chair falling", SetsTheChairFalling},
+        {ROOM, "FanRoom", "is caught by the fan", IsCaughtByTheFan},
+        {ROOM, "ToasterRoom", "pops the toaster", PopsTheToaster},
+        {ROOM, "SkateRoom", "rolls on the skateboard", RollsOnTheSkateboard},
+        {ROOM, "CleanerRoom", "stands on the vacuum cleaner", StandsOnTheCleaner},
+        {ROOM, "LampRoom", "lights the lamp", LightsTheLamp},
     };
     const LevelSimulation::Catalogue catalogue = LevelSimulation::GameCatalogue();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.level) + " " + c.what);
-        const std::string file = std::string("bottle/solutions/levels/") + c.level + ".json";
+        SCOPED_TRACE(std::string(c.course) + " " + c.what);
+        const std::string file =
+            std::string("bottle/solutions/") + (c.kind == LEVEL ? "levels/" : "rooms/") + c.course + ".json";
         std::ifstream in(std::filesystem::path(MINIBOX_SOURCE_DIR) / "assets" / file);
         std::stringstream text;
         text << in.rdbuf();
@@ -131,7 +148,7 @@ TEST_F(TeachingLevels, EachRecordedSolutionMeetsTheObjectItsLevelTeaches) {
         const std::optional<bottle::BottleSolution> solution =
             bottle::BottleSolution::Parse(text.str(), file, error);
         ASSERT_TRUE(solution) << error;
-        const LevelSimulation::Course* course = catalogue.Find(LevelSimulation::ECourseKind::Level, c.level);
+        const LevelSimulation::Course* course = catalogue.Find(c.kind, c.course);
         ASSERT_NE(course, nullptr);
 
         long metAt = -1;
