@@ -320,6 +320,24 @@ void Door(Designer& o, vec3 s) {
     o.Prism({s.x * 0.32f, s.y * 0.5f, -0.04f}, {0.07f, 0.07f, 0.05f}, Slot::Trim, 'z', 8);
 }
 
+void CandyMachine(Designer& o, vec3 s) {
+    // A gumball machine: a base with its coin plate, a glass globe of sweets, a cap; solid all through.
+    const float base = s.y * 0.45f;
+    const float globe = s.y - base - 0.06f;
+    o.Box({0, base * 0.5f, 0}, {s.x * 0.7f, base, s.z * 0.7f}, Slot::Accent);
+    o.Box({0, base * 0.6f, -s.z * 0.35f - 0.01f}, {s.x * 0.3f, base * 0.3f, 0.02f}, Slot::Trim);
+    o.Prism({0, base + globe * 0.5f, 0}, {s.x, globe, s.z}, Slot::Main, 'y', 10, 0.8f);
+    // Sweets pressed against the glass, seen from the front.
+    for (int i = 0; i < 5; ++i) {
+        const float u = static_cast<float>(i % 3) - 1.0f;
+        const float v = static_cast<float>(i / 3);
+        o.Prism({u * s.x * 0.22f + v * 0.08f, base + globe * (0.25f + 0.3f * v), -s.z * 0.46f},
+                {0.12f, 0.12f, 0.04f}, Slot::Trim, 'z', 8);
+    }
+    o.Prism({0, s.y - 0.03f, 0}, {s.x * 0.85f, 0.06f, s.z * 0.85f}, Slot::Accent, 'y', 10);
+    o.Solid({0, s.y * 0.5f, 0}, {s.x * 0.8f, s.y, s.z * 0.8f});
+}
+
 void Block(Designer& o, vec3 s) {
     o.Box({0, s.y * 0.5f, 0}, s, Slot::Main);
     o.Solid({0, s.y * 0.5f, 0}, s);
@@ -354,6 +372,7 @@ const KindEntry KINDS[] = {
     {"plant", {0.7f, 1.4f, 0.7f}, Plant},
     {"rug", {3.0f, 0.02f, 2.0f}, Rug},
     {"door", {1.2f, 2.5f, 0.08f}, Door},
+    {"candymachine", {0.8f, 1.1f, 0.8f}, CandyMachine},
     {"block", {1.0f, 1.0f, 1.0f}, Block},
 };
 

@@ -57,6 +57,7 @@ TEST(FurnitureMeshes, EachKindOffersTheTopTheRoomToolPlansWith) {
         {"microwave", {1.1f, 0.65f, 0.7f}, 0.65f, -0.55f, 0.55f},
         {"cleaner", {0.9f, 0.9f, 0.6f}, 0.9f * 0.55f + 0.05f, -0.45f, 0.45f},
         {"cleanerhand", {0.6f, 0.2f, 0.6f}, 0.2f, -0.3f, 0.3f},
+        {"candymachine", {0.8f, 1.1f, 0.8f}, 1.1f, -0.32f, 0.32f},
         {"block", {1.0f, 1.0f, 1.0f}, 1.0f, -0.5f, 0.5f},
     };
     for (const Case& c : cases) {

@@ -114,7 +114,8 @@ TEST_F(ShippedRooms, EveryLevelAndRoomBuildsAndIsARoomOfAHome) {
     for (const char* type :
          {"HorizontalMover", "VerticalMover", "CleanerMover", "BreakRightMover", "ShelfObject",
           "SkateboardMover", "FaillingChair", "RoomToaster", "DeskFanBlow", "RoomLamp", "RoomMicrowave",
-          "RoomLoudspeaker", "GroundCollisionSound", "ColliderSound", "RoomObjectResetter"}) {
+          "RoomLoudspeaker", "GroundCollisionSound", "ColliderSound", "RoomObjectResetter", "CandyMachine",
+          "PositionOffsetRandomizer"}) {
         EXPECT_EQ(types.count(type), 1u) << type << " is used by no level or room";
     }
     for (const char* kind : {"table", "shelf", "chair", "sofa", "bed", "lamp", "toaster", "fan", "skateboard",

@@ -10,7 +10,7 @@ DEFAULT_SIZES = {
     "skateboard": (1.4, 0.2, 0.5), "loudspeaker": (0.8, 1.4, 0.7), "microwave": (1.1, 0.65, 0.7),
     "cleaner": (0.9, 0.9, 0.6), "cleanerhand": (1.2, 0.2, 0.6), "window": (1.6, 1.4, 0.08),
     "picture": (1.2, 0.9, 0.05), "plant": (0.7, 1.4, 0.7), "rug": (3.0, 0.02, 2.0), "door": (1.2, 2.5, 0.08),
-    "block": (1.0, 1.0, 1.0),
+    "candymachine": (0.8, 1.1, 0.8), "block": (1.0, 1.0, 1.0),
 }
 
 
@@ -49,6 +49,8 @@ def solids(kind, x, y, size, z=0.0):
         return [Box(lo, hi, y + 0.05, y + h * 0.55 + 0.05, kind)]
     if kind == "plant":
         return [Box(x - w * 0.3, x + w * 0.3, y, y + h * 0.3, kind)]
+    if kind == "candymachine":
+        return [Box(x - w * 0.4, x + w * 0.4, y, y + h, kind)]
     if kind in ("window", "picture", "rug", "door"):
         return []
     return [Box(lo, hi, y, y + h, kind)]

@@ -202,6 +202,21 @@ def moving_cleaner(x, reach=1.0, hand=2.0, name="Cleaner"):
                                                                 "secondPathTime": 4.0}}])
 
 
+def candy_machine(x, h=1.1, name="CandyMachine"):
+    """A gumball machine that showers sweets for three seconds when anything bumps it."""
+    sweets = {"name": "Candy", "transform": {"position": vec3(0, h * 0.7, -0.5)}, "components": [
+        {"type": "ParticleSystem", "fields": {
+            "duration": 1.0, "looping": True, "playOnAwake": False, "startLifetime": [0.5, 0.9],
+            "startSpeed": [1.5, 3.0], "startSize": [0.08, 0.14], "startColor": [1, 0.45, 0.55, 1],
+            "startColorMax": [0.45, 0.8, 1, 1], "randomColorBetween": True, "gravityModifier": 0.6,
+            "maxParticles": 60, "rateOverTime": 30, "shape": "Circle", "shapeRadius": 0.25,
+            "shapeAxis": [0, 0, 1]}},
+        {"type": "ParticleRenderer", "fields": {"shape": "Circle"}}]}
+    return P("candymachine", x, (0.8, h, 0.8), colour="#DDF3FF", accent=RED, trim=PINK, name=name,
+             children=[sweets], components=[
+                 {"type": "CandyMachine", "fields": {"emitter": f"{name}/Candy", "timeToTurnOn": 3000}}])
+
+
 def room_lamp(x, h=1.4, y=0.0, w=0.6, name="Lamp"):
     glow = {"name": "Glow", "active": False, "transform": {"position": vec3(0, h - 0.5, 0), "scale": vec3(0.16, 0.16, 0.16)},
             "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "colour": "#FFF4B8"}}]}
@@ -233,8 +248,13 @@ def picture(x, y=2.6, w=1.2, colour="#9BD1E5", trim=MUSTARD, accent=WALNUT):
     return P("picture", x, (w, 0.9, 0.05), y=y, z=1.67, colour=colour, accent=accent, trim=trim, solid=False)
 
 
-def plant(x, h=1.4, z=1.2):
-    return P("plant", x, (0.7, h, 0.7), z=z, colour=LEAF, accent=CORAL, trim=WALNUT_DARK)
+def plant(x, h=1.4, z=1.2, wander=0.0):
+    """A pot plant against the wall; one that wanders stands somewhere within that much either side."""
+    extra = {}
+    if wander > 0:
+        extra["components"] = [{"type": "PositionOffsetRandomizer",
+                                "fields": {"offsetFrom": [-wander, 0, 0], "offsetTo": [wander, 0, 0]}}]
+    return P("plant", x, (0.7, h, 0.7), z=z, colour=LEAF, accent=CORAL, trim=WALNUT_DARK, **extra)
 
 
 def rug(x, w=3.0, colour=PINK, accent=LILAC):
@@ -376,7 +396,7 @@ LEVELS = [
 
 ROOMS = [
     room("RoomTables", 6.0, (1.3, 1.0), [table(1.3, name="Table1"), table(3.8, w=2.2, colour=MUSTARD)],
-         [window(2.4), picture(5.0), plant(5.6)], difficulty=1, kinds=["tables"], saves=[(3.8, 1.0)]),
+         [window(2.4), picture(5.0), plant(5.6, wander=0.3)], difficulty=1, kinds=["tables"], saves=[(3.8, 1.0)]),
     room("RoomStools", 6.5, (1.0, 1.0), [table(1.2, w=2.0, name="Table1"), stool(3.4, h=1.1),
                                          table(5.4, w=1.8, colour=SAGE, accent=SAGE_DARK)],
          [window(3.4), plant(6.1)], difficulty=1, kinds=["stools"], saves=[(5.1, 1.0)]),
@@ -407,8 +427,7 @@ ROOMS = [
                                                                                    colour=CORAL),
                                       table(7.3, w=1.8)],
          [door(3.1), picture(5.0, y=2.8), plant(8.2)], difficulty=3, kinds=["gaps"], saves=[(5.0, 1.0)]),
-    room("Nursery", 7.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), stool(3.4, h=1.0, colour=PINK,
-                                                                                 accent=LILAC),
+    room("Nursery", 7.5, (1.2, 1.0), [table(1.2, w=2.0, name="Table1"), candy_machine(3.45, h=1.0),
                                       stool(5.75, h=1.1, colour=MUSTARD, accent=OAK_DARK)],
          [window(3.4), picture(5.6, y=2.9, colour=PINK), rug(4.4, w=3.0)], difficulty=2, kinds=["stools"],
          finish=(5.75, 1.1)),
