@@ -3,6 +3,7 @@
 #include "bottle/Checkpoint.h"
 #include "bottle/CheckpointCreator.h"
 #include "bottle/FinishTrigger.h"
+#include "bottle/FurnitureModel.h"
 #include "bottle/GameTitle.h"
 #include "bottle/RoomBlock.h"
 #include "bottle/RoomDef.h"
@@ -12,7 +13,32 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <fmt/format.h>
+
 namespace bottle {
+
+namespace {
+
+/// A furniture kind, refused when it names none of FurnitureMeshes' kinds.
+engine::PrefabFieldOf<FurnitureModel> FurnitureKindField() {
+    return engine::PrefabField::Custom<FurnitureModel, std::string>(
+        [](const engine::PrefabValue& value) {
+            std::string kind = value.AsString();
+            if (!FurnitureMeshes::IsKind(kind)) {
+                std::string known;
+                for (const std::string& name : FurnitureMeshes::Kinds()) {
+                    known += (known.empty() ? "" : ", ") + name;
+                }
+                value.Fail(fmt::format("names no furniture kind '{}' (expects one of {})", kind, known));
+            }
+            return kind;
+        },
+        [](const std::string& kind) { return nlohmann::json(kind); },
+        [](const FurnitureModel& model) { return model.kind; },
+        [](FurnitureModel& model, std::string kind) { model.kind = std::move(kind); });
+}
+
+} // namespace
 
 void RegisterBottleComponents() {
     using namespace engine::PrefabField;
@@ -41,6 +67,15 @@ void RegisterBottleComponents() {
                                                    {"confettis", Reference(&FinishTrigger::confettis)},
                                                    {"confettisAmount", Int(&FinishTrigger::confettisAmount)},
                                                });
+    ComponentRegistry::Register<FurnitureModel>("FurnitureModel",
+                                                {
+                                                    {"kind", FurnitureKindField()},
+                                                    {"size", Vec3(&FurnitureModel::size)},
+                                                    {"colour", Colour(&FurnitureModel::colour)},
+                                                    {"accent", Colour(&FurnitureModel::accent)},
+                                                    {"trim", Colour(&FurnitureModel::trim)},
+                                                    {"solid", Bool(&FurnitureModel::solid)},
+                                                });
 }
 
 } // namespace bottle

@@ -248,6 +248,9 @@ void PlayFrames(const CourseScene& scene, const std::vector<long>& taps, const L
     for (frame = 1; frame <= lastTap + s.maxFramesAfterLastTap; ++frame) {
         engine::PlayerLoop::RunFrame(s.frameSeconds);
         result.frame = frame;
+        if (s.observe) {
+            s.observe(frame);
+        }
         if (result.finishFrame < 0 && scene.play->IsWon()) {
             result.finishFrame = frame;
         }

@@ -21,6 +21,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ public:
         float standRise = 0.05f;
         /// A run ends this many frames after its last tap (or after the start) if nothing settles.
         long maxFramesAfterLastTap = 300;
+        /// Called after every frame of a run with the frame's number, while the course's objects exist
+        /// (tests look at what the furniture did); may be empty.
+        std::function<void(long)> observe;
     };
 
     enum class EOutcome {

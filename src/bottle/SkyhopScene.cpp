@@ -15,6 +15,7 @@
 #include "bottle/GameSettings.h"
 #include "bottle/RemoteConfig.h"
 #include "bottle/RigidBodyInfoUI.h"
+#include "bottle/RoomCatalogue.h"
 #include "bottle/RoomObjectsRegistry.h"
 #include "bottle/SkyhopInstaller.h"
 #include "bottle/TapBackdrop.h"
@@ -53,11 +54,15 @@ WorldControl& MakeWorld() {
     auto* object = GameObject::Create("World");
     object->SetActive(false);
     auto* world = object->AddComponent<WorldControl>();
-    world->roomsPrefabs = {"bottle/levels/Level00", "bottle/levels/Level01", "bottle/levels/Level02"};
-    world->randomRooms.prefabs = {"bottle/rooms/RoomTables", "bottle/rooms/RoomStools",
-                                  "bottle/rooms/RoomShelves"};
-    world->emptyRoomPrefab = "bottle/rooms/EmptyRoom";
-    world->finishRoomPrefab = "bottle/rooms/FinishRoom";
+    // The rooms come from the catalogue; without it the first room alone still makes a level.
+    const RoomCatalogue catalogue = RoomCatalogue::Load().value_or(RoomCatalogue{{"bottle/levels/Level00"},
+                                                                                 {"bottle/rooms/RoomTables"},
+                                                                                 "bottle/rooms/EmptyRoom",
+                                                                                 "bottle/rooms/FinishRoom"});
+    world->roomsPrefabs = catalogue.roomsPrefabs;
+    world->randomRooms.prefabs = catalogue.randomRooms;
+    world->emptyRoomPrefab = catalogue.emptyRoomPrefab;
+    world->finishRoomPrefab = catalogue.finishRoomPrefab;
     world->finishPrefab = "bottle/Finish";
     world->titlePrefab = "bottle/Title";
     world->CheckpointPrefab = "bottle/Checkpoint";

@@ -29,11 +29,12 @@ protected:
         }
         return names;
     }
-    /// Builds assembled level 3 from catalogue rooms.
+    /// Builds the first assembled level (the one after the hand-made ones) from catalogue rooms.
     void BuildAssembled(std::vector<int> rooms) {
-        world->randomLevels.assign(4, {});
-        world->randomLevels[3].roomsIndexes = std::move(rooms);
-        bottle::GameData::Instance().CurrentLevel = 3;
+        const int level = static_cast<int>(world->roomsPrefabs.size());
+        world->randomLevels.assign(static_cast<std::size_t>(level) + 1, {});
+        world->randomLevels.back().roomsIndexes = std::move(rooms);
+        bottle::GameData::Instance().CurrentLevel = level;
         world->SetupScene();
     }
 };
