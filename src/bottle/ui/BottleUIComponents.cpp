@@ -1,4 +1,4 @@
-// The field tables of the bottle game's screen components. Sections: shared fields, screen manager and
+// The field tables of the bottle game's screen components. Sections: screen manager and
 // base screens, menus and end-of-level screens, helpers.
 #include "bottle/ui/BottleUIComponents.h"
 
@@ -13,6 +13,7 @@
 #include "bottle/ui/LocalizedText.h"
 #include "bottle/ui/MainMenuUI.h"
 #include "bottle/ui/MuteController.h"
+#include "bottle/ui/ScreenFields.h"
 #include "bottle/ui/SecondChanceScreen.h"
 #include "bottle/ui/SettingsPanel.h"
 #include "bottle/ui/ShopComponents.h"
@@ -37,23 +38,6 @@ namespace {
 
 using engine::ComponentRegistry;
 using namespace engine::PrefabField;
-
-// ---- shared fields -------------------------------------------------------------------------------------
-
-/// The fields of every screen, then the screen's own.
-template <class T> ComponentRegistry::FieldTable<T> ScreenFields(ComponentRegistry::FieldTable<T> own) {
-    ComponentRegistry::FieldTable<T> fields = {
-        {"screenType", Enum(&WindowUI::screenType, ScreenTypeNames())},
-        {"rootView", Reference(&WindowUI::rootView)},
-        {"hideBegin", EventListField(&WindowUI::hideBegin)},
-        {"showBegin", EventListField(&WindowUI::showBegin)},
-        {"animatorUI", Reference(&WindowUI::animatorUI)},
-    };
-    for (auto& field : own) {
-        fields.push_back(std::move(field));
-    }
-    return fields;
-}
 
 void RegisterScreens() {
     ComponentRegistry::Register<MainMenuUI>(

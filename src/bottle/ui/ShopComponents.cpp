@@ -7,6 +7,7 @@
 #include "bottle/ui/FlyingsGems.h"
 #include "bottle/ui/GdprUI.h"
 #include "bottle/ui/GdprWarning.h"
+#include "bottle/ui/ScreenFields.h"
 #include "bottle/ui/ShopBottleItemView.h"
 #include "bottle/ui/ShopScreen.h"
 
@@ -27,21 +28,6 @@ using engine::PrefabValue;
 using namespace engine::PrefabField;
 
 // ---- shared readers ------------------------------------------------------------------------------------
-
-/// The fields of every screen, then the screen's own (the base fields first, as every screen lists them).
-template <class T> ComponentRegistry::FieldTable<T> WithScreenFields(ComponentRegistry::FieldTable<T> own) {
-    ComponentRegistry::FieldTable<T> fields = {
-        {"screenType", Enum(&WindowUI::screenType, ScreenTypeNames())},
-        {"rootView", Reference(&WindowUI::rootView)},
-        {"hideBegin", EventListField(&WindowUI::hideBegin)},
-        {"showBegin", EventListField(&WindowUI::showBegin)},
-        {"animatorUI", Reference(&WindowUI::animatorUI)},
-    };
-    for (auto& field : own) {
-        fields.push_back(std::move(field));
-    }
-    return fields;
-}
 
 const EnumNames<EBottleGroupType>& GroupNames() {
     static const EnumNames<EBottleGroupType> names = {{"Unknown", EBottleGroupType::Unknown},
@@ -150,7 +136,7 @@ void RegisterShop() {
             {"cellSize", Float(&DynamicBuyItemsListPanel::cellSize)},
         });
     ComponentRegistry::Register<ShopScreen>(
-        "ShopScreen", WithScreenFields<ShopScreen>({
+        "ShopScreen", ScreenFields<ShopScreen>({
                           {"currentBottleRoot", Reference(&ShopScreen::currentBottleRoot)},
                           {"unlockRandomButton", Reference(&ShopScreen::unlockRandomButton)},
                           {"unlockRandomButtonDisable", Reference(&ShopScreen::unlockRandomButtonDisable)},
@@ -164,7 +150,7 @@ void RegisterShop() {
 
 void RegisterConsent() {
     ComponentRegistry::Register<GdprUI>("GdprUI",
-                                        WithScreenFields<GdprUI>({
+                                        ScreenFields<GdprUI>({
                                             {"pages", PagesField()},
                                             {"analyticsToggle", Reference(&GdprUI::analyticsToggle)},
                                             {"advertisingToggle", Reference(&GdprUI::advertisingToggle)},
