@@ -1,10 +1,10 @@
 // The built program, headless, plays level 0 from a recorded tap script to the finish, goes on from the
 // game-over screen to the next level, and leaves the gems and the level number in the store.
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,30 +15,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The program beside this test program's build folder (build/<preset>/src/app/minibox).
-fs::path Program() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "app" / "minibox";
-}
-
-/// Runs a command; its standard output, and its exit status in status.
-std::string RunCommand(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return out;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        out += buffer.data();
-    }
-    status = ::pclose(pipe);
-    return out;
-}
+using minibox_test::ProgramPath;
+using minibox_test::RunCommand;
 
 TEST(HeadlessLevelRun, TwoTapsClearLevelZeroAndTheRewardIsStored) {
-    const fs::path program = Program();
+    const fs::path program = ProgramPath();
     ASSERT_TRUE(fs::exists(program)) << "build the program first: " << program;
     const fs::path dir = fs::temp_directory_path() / ("minibox-skyhop-run-" + std::to_string(::getpid()));
     fs::remove_all(dir);

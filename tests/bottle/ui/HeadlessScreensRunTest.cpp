@@ -1,10 +1,10 @@
 // The built program, headless, through the screens by script: a lost level revived by a watched video
 // from the second-chance screen, and a won level whose game-over video adds 100 gems to the stored record.
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,32 +14,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The program beside this test program's build folder (build/<preset>/src/app/minibox).
-fs::path Program() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "app" / "minibox";
-}
-
-std::string RunCommand(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return out;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        out += buffer.data();
-    }
-    status = ::pclose(pipe);
-    return out;
-}
+using minibox_test::ProgramPath;
+using minibox_test::RunCommand;
 
 /// A scratch folder with a store of its own; runs the scene Skyhop on a script and reads the record.
 class HeadlessScreensRun : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+        ASSERT_TRUE(fs::exists(ProgramPath())) << "build the program first: " << ProgramPath();
         dir = fs::temp_directory_path() / ("minibox-screens-run-" + std::to_string(::getpid()) + "-" +
                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -52,7 +34,7 @@ protected:
         std::ofstream(dir / "script.json") << script;
         int status = 0;
         const std::string trace =
-            RunCommand(Program().string() + " --headless --scene Skyhop --seed 1 --prefs " + Prefs() +
+            RunCommand(ProgramPath().string() + " --headless --scene Skyhop --seed 1 --prefs " + Prefs() +
                            " --script " + (dir / "script.json").string() + " --trace - 2>/dev/null",
                        status);
         EXPECT_EQ(status, 0) << trace;
@@ -62,7 +44,7 @@ protected:
     nlohmann::json Record() {
         int status = 0;
         const std::string stored =
-            RunCommand(Program().string() + " prefs get GameData_save_v001 --prefs " + Prefs(), status);
+            RunCommand(ProgramPath().string() + " prefs get GameData_save_v001 --prefs " + Prefs(), status);
         EXPECT_EQ(status, 0) << stored;
         return nlohmann::json::parse(stored, nullptr, false);
     }

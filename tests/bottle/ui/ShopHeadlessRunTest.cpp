@@ -2,11 +2,11 @@
 // prefs subcommand buys one random bottle of the first gem page, and the store holds the result.
 #include "bottle/BottlesSettings.h"
 
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,30 +17,13 @@
 namespace shop_headless_run {
 
 namespace fs = std::filesystem;
-
-fs::path Program() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "app" / "minibox";
-}
-
-std::string RunCommand(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return out;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        out += buffer.data();
-    }
-    status = ::pclose(pipe);
-    return out;
-}
+using minibox_test::ProgramPath;
+using minibox_test::RunCommand;
 
 class ShopHeadlessRun : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+        ASSERT_TRUE(fs::exists(ProgramPath())) << "build the program first: " << ProgramPath();
         dir = fs::temp_directory_path() / ("minibox-shop-run-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -50,7 +33,7 @@ protected:
     std::string Prefs() const { return (dir / "prefs.sqlite3").string(); }
 
     std::string Command(const std::string& args) const {
-        return Program().string() + " " + args + " --prefs " + Prefs();
+        return ProgramPath().string() + " " + args + " --prefs " + Prefs();
     }
 
     fs::path dir;
