@@ -70,6 +70,11 @@ public:
     void QueryRay(const glm::vec2& origin, const glm::vec2& end, std::uint32_t layerMask, bool triggers,
                   bool nearestOnly, std::vector<RaycastHit2D>& out);
 
+    /// Components call it when they change what the next sync must apply (enabled or disabled, a shape or
+    /// a trigger flag changed, a body registered or taken out): a world whose last step sync found everything
+    /// in place skips its sync while nothing moved, changed or went since.
+    static void NoteEdit();
+
     ContactTracker2D& contacts() { return tracker_; }
     b2World& box2d() { return *world_; }
     std::size_t rigidbodyCount() const { return bodies_.size(); }
@@ -82,8 +87,20 @@ private:
         void SayGoodbye(b2Fixture* fixture) override;
     };
 
+    /// What a sync depends on, as counters: transforms moved, layers or scenes changed, objects destroyed,
+    /// physics components edited. Equal stamps: nothing the sync would apply has happened in between.
+    struct SyncStamp {
+        std::uint64_t transforms = 0;
+        std::uint64_t layersOrScenes = 0;
+        std::uint64_t destroyed = 0;
+        std::uint64_t edits = 0;
+        bool operator==(const SyncStamp&) const = default;
+    };
+    static SyncStamp CurrentStamp();
+
     void Sync(bool forStep);
     void RemoveDeadAndMoved();
+    void SyncJoints();
     void Migrate(Component& component);
     void CreateBody(Rigidbody2D& body);
     void Teleport(Rigidbody2D& body);
@@ -94,7 +111,10 @@ private:
     void TryCreateJoint(Joint2D& joint);
     void ApplyMoves(float dt);
     void RestoreMoveVelocities();
+    /// The dynamic and kinematic bodies awake before the step, into movers_ (Box2D moves no other body).
+    void NoteMovers();
     void WriteBack();
+    void WriteBack(Rigidbody2D& body);
     /// Wakes the dynamic bodies overlapping a static collider, which Box2D does not do when a static body
     /// moves or changes shape.
     void WakeAround(const Collider2D& collider);
@@ -124,6 +144,9 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
+    SyncStamp synced_;            // the stamp at the end of the last step's full sync
+    bool syncedOnce_ = false;     // synced_ holds a stamp
+    std::vector<b2Body*> movers_; // bodies awake when the step began
 };
 
 } // namespace engine
