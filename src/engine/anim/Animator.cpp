@@ -255,7 +255,8 @@ bool Animator::CanRest() const {
     const float now = normalizedTime();
     return std::none_of(controller_->transitions().begin(), controller_->transitions().end(),
                         [&](const AnimatorTransition& t) {
-                            return (t.from == -1 || t.from == state_) && t.exitTime && now + 1e-6f < *t.exitTime;
+                            return (t.from == -1 || t.from == state_) && t.exitTime &&
+                                   now + 1e-6f < *t.exitTime;
                         });
 }
 

@@ -103,9 +103,9 @@ private:
     std::vector<int> values_; // one per controller parameter; triggers 0 or 1
     int state_ = -1;          // -1 until the first update enters the entry state
     float time_ = 0;
-    bool posed_ = false;            // the current state's clip has ended and its last pose is written
-    bool listed_ = false;           // in the frame's list (a resting animator stays in it until pruned)
-    bool resting_ = false;          // out of the frame's updates; time_ is the time at restClock_
+    bool posed_ = false;   // the current state's clip has ended and its last pose is written
+    bool listed_ = false;  // in the frame's list (a resting animator stays in it until pruned)
+    bool resting_ = false; // out of the frame's updates; time_ is the time at restClock_
     double restClock_ = 0;
     std::vector<Binding> bindings_; // one per track of the current state; nullptr property: skipped
     mutable std::vector<std::string> warned_;

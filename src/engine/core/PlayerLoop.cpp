@@ -31,8 +31,8 @@ struct System {
 using SystemList = std::vector<std::shared_ptr<System>>;
 // The lists of awoken components: every one, then those of each frame pass (Component::EFramePass).
 enum EList : std::size_t { ALL_LIST, UPDATE_LIST, FIXED_UPDATE_LIST, LATE_UPDATE_LIST, LIST_COUNT };
-constexpr std::array<std::uint8_t, LIST_COUNT> LIST_PASS{0, Component::UPDATE_PASS, Component::FIXED_UPDATE_PASS,
-                                                         Component::LATE_UPDATE_PASS};
+constexpr std::array<std::uint8_t, LIST_COUNT> LIST_PASS{
+    0, Component::UPDATE_PASS, Component::FIXED_UPDATE_PASS, Component::LATE_UPDATE_PASS};
 struct LoopState {
     // Awoken components in creation order; a freed one leaves a null until the next compaction, so the
     // frame loops may run while callbacks add and remove components.

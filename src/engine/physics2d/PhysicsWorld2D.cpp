@@ -125,6 +125,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& rb) {
     if (rb.world_ == nullptr) {
         rb.world_ = this;
         AddTo(bodies_, rb);
+        movesPending_ = movesPending_ || rb.movePosition_ || rb.moveRotation_;
     }
 }
 
@@ -162,8 +163,7 @@ void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
     }
     tracker_.SetRebuilding(false);
     if (rb.body_ != nullptr) {
-        world_->DestroyBody(rb.body_);
-        rb.body_ = nullptr;
+        DestroyBodyOf(rb);
     }
     RemoveFrom(bodies_, rb);
     rb.world_ = nullptr;
@@ -496,8 +496,7 @@ void PhysicsWorld2D::Migrate(Component& component) {
             c->shapeDirty_ = true;
         }
         if (rb->body_ != nullptr) {
-            world_->DestroyBody(rb->body_);
-            rb->body_ = nullptr;
+            DestroyBodyOf(*rb);
         }
         RemoveFrom(bodies_, *rb);
         rb->world_ = nullptr;
@@ -610,6 +609,11 @@ void PhysicsWorld2D::SyncJoints() {
 // ---- step ---------------------------------------------------------------------------------------------
 
 void PhysicsWorld2D::ApplyMoves(float dt) {
+    if (!movesPending_) {
+        return;
+    }
+    movesPending_ = false;
+    movesApplied_ = true;
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->movePosition_ && !rb->moveRotation_) {
             continue;
@@ -634,6 +638,10 @@ void PhysicsWorld2D::ApplyMoves(float dt) {
 }
 
 void PhysicsWorld2D::RestoreMoveVelocities() {
+    if (!movesApplied_) {
+        return;
+    }
+    movesApplied_ = false;
     for (Rigidbody2D* rb : bodies_) {
         if (rb->restoreVelocity_ && rb->body_ != nullptr) {
             rb->body_->SetLinearVelocity(ToB2(rb->restoreVelocity_->first));
@@ -643,33 +651,35 @@ void PhysicsWorld2D::RestoreMoveVelocities() {
     }
 }
 
-void PhysicsWorld2D::NoteMovers() {
+void PhysicsWorld2D::WriteBack() {
+    // Box2D moves only bodies that are awake during the step: those awake when it began (some fall asleep
+    // in it) and those it woke (awake now). The first are the bodies awake after the last step, or woken
+    // since (those cannot fall asleep in one step, so they are awake now). A body asleep before and after
+    // has the pose its transform shows: a resting pile costs no pose reads. Writing a body twice is harmless.
+    const auto write = [this](b2Body* b) {
+        if (auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+            rb != nullptr && rb->body_ == b) {
+            WriteBack(*rb);
+        }
+    };
+    for (b2Body* b : movers_) {
+        if (!b->IsAwake()) {
+            write(b); // fell asleep in this step
+        }
+    }
     movers_.clear();
     for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
         if (b->IsAwake() && b->GetType() != b2_staticBody) {
+            write(b);
             movers_.push_back(b);
         }
     }
 }
 
-void PhysicsWorld2D::WriteBack() {
-    // Box2D moves only bodies that are awake during the step: those awake when it began (some fall asleep
-    // in it) and those it woke (awake now). A body asleep before and after has the pose it had, which its
-    // transform shows; a resting pile costs no pose reads. Writing a body twice is harmless.
-    const auto write = [this](b2Body* b) {
-        if (auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer); rb != nullptr && rb->body_ == b) {
-            WriteBack(*rb);
-        }
-    };
-    for (b2Body* b : movers_) {
-        write(b);
-    }
-    for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
-        if (b->IsAwake() && b->GetType() != b2_staticBody) {
-            write(b);
-        }
-    }
-    movers_.clear();
+void PhysicsWorld2D::DestroyBodyOf(Rigidbody2D& rb) {
+    std::erase(movers_, rb.body_);
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
 }
 
 void PhysicsWorld2D::WriteBack(Rigidbody2D& rb) {
@@ -685,7 +695,8 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D& rb) {
     // The half-angle rotation about z straight from Box2D's cosine and sine: (1 + c, 0, 0, s) normalised.
     const b2Rot& r = body->GetTransform().q;
     const float w = 1.0f + r.c, n = std::sqrt(w * w + r.s * r.s);
-    const glm::quat aboutZ = n > 1e-6f ? glm::quat(w / n, 0.0f, 0.0f, r.s / n) : glm::quat(0.0f, 0.0f, 0.0f, 1.0f);
+    const glm::quat aboutZ =
+        n > 1e-6f ? glm::quat(w / n, 0.0f, 0.0f, r.s / n) : glm::quat(0.0f, 0.0f, 0.0f, 1.0f);
     Transform& tr = rb.transform();
     tr.SetPositionAndRotation({p.x, p.y, rb.writtenZ_}, aboutZ * rb.tilt_);
     rb.writtenPosition_ = {p.x, p.y};
@@ -701,7 +712,6 @@ void PhysicsWorld2D::Step(float dt) {
     Sync(true);
     ApplyMoves(dt);
     tracker_.BeginStep();
-    NoteMovers();
     world_->Step(dt, Physics2D::velocityIterations(), Physics2D::positionIterations());
     tracker_.EndStep();
     RestoreMoveVelocities();

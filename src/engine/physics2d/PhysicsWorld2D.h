@@ -74,6 +74,8 @@ public:
     /// a trigger flag changed, a body registered or taken out): a world whose last step sync found everything
     /// in place skips its sync while nothing moved, changed or went since.
     static void NoteEdit();
+    /// A rigidbody asked for a MovePosition or MoveRotation: the next step applies the moves.
+    void NoteMove() { movesPending_ = true; }
 
     ContactTracker2D& contacts() { return tracker_; }
     b2World& box2d() { return *world_; }
@@ -108,11 +110,11 @@ private:
     void Rebuild(Collider2D& collider, Rigidbody2D* body, const Affine2D& frame, const Affine2D& placement);
     /// Destroys the fixtures (and the own static body); unlinks the collider from its rigidbody.
     void Detach(Collider2D& collider);
+    /// Destroys a rigidbody's Box2D body (and forgets it as a mover).
+    void DestroyBodyOf(Rigidbody2D& body);
     void TryCreateJoint(Joint2D& joint);
     void ApplyMoves(float dt);
     void RestoreMoveVelocities();
-    /// The dynamic and kinematic bodies awake before the step, into movers_ (Box2D moves no other body).
-    void NoteMovers();
     void WriteBack();
     void WriteBack(Rigidbody2D& body);
     /// Wakes the dynamic bodies overlapping a static collider, which Box2D does not do when a static body
@@ -144,9 +146,13 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
-    SyncStamp synced_;            // the stamp at the end of the last step's full sync
-    bool syncedOnce_ = false;     // synced_ holds a stamp
-    std::vector<b2Body*> movers_; // bodies awake when the step began
+    SyncStamp synced_;        // the stamp at the end of the last step's full sync
+    bool syncedOnce_ = false; // synced_ holds a stamp
+    // The bodies awake after the last step: with those awake now, every body a step can have moved (one
+    // woken between steps stays awake for longer than a step). A body leaves it when it is destroyed.
+    std::vector<b2Body*> movers_;
+    bool movesPending_ = false; // some rigidbody has a MovePosition or MoveRotation for the next step
+    bool movesApplied_ = false; // the step runs with move velocities, to be restored after it
 };
 
 } // namespace engine
