@@ -251,7 +251,11 @@ bool Animator::CanRest() const {
     if (!posed_ || controller_->states()[static_cast<std::size_t>(state_)].speed * speed < 0) {
         return false; // still playing, or running back from the end
     }
-    // No transition that waits for an exit time still ahead: past it, only parameters decide.
+    // Nothing due at the time reached (the next update would take it), and no transition that waits for an
+    // exit time still ahead: past it, only parameters decide.
+    if (PickTransition() >= 0) {
+        return false;
+    }
     const float now = normalizedTime();
     return std::none_of(controller_->transitions().begin(), controller_->transitions().end(),
                         [&](const AnimatorTransition& t) {
