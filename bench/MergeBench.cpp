@@ -3,16 +3,20 @@
 //                          danger zone switched off, so a tall pile does not end the game) for 1500 frames,
 //                          and on until every piece sleeps (at most 6000), then 300 frames of the whole game
 //                          — the scene "GameScene" with its manager, screens, animators and one 0.02 s
-//                          physics step per frame — timed; and a bare b2World with the same circles at the
-//                          same places, the same walls, and a contact listener that buffers begin and end,
-//                          folds them after the step and walks every touching contact's points (what the
-//                          pieces' merge test reads), settled the same way and timed for 300 steps on the
-//                          same thread in the same iteration. Both sides are timed in the same state: the
-//                          awake counts at the start and the end of the timed frames are reported per side.
+//                          physics step per frame — timed; and a bare b2World with the same circles dropped
+//                          at the same places (so both piles settle alike, and their broad phases hold as
+//                          many contacts), the same walls, and a contact listener that buffers begin and end,
+//                          folds them after the step and walks the points of every touching contact with an
+//                          awake body (what the pieces' merge test reads: the engine reports no stay between
+//                          two sleeping bodies, whose contact Box2D does not update), settled the same way
+//                          and timed for 300 steps on the same thread in the same iteration. Both sides are
+//                          timed in the same state: the awake counts at the start and the end of the timed
+//                          frames are reported per side.
 // Counters: pieces; engine_ms and bare_ms per 300 frames, ratio = engine / bare, allocs_per_frame = heap
 // allocations in the engine's timed frames over 300, engine_awake0 / bare_awake0 and engine_awake /
-// bare_awake = pieces awake at the start and the end of each side's timed frames (0: the pile is at rest).
-// Targets: ratio at most 1.3; allocs_per_frame 0.
+// bare_awake = pieces awake at the start and the end of each side's timed frames (0: the pile is at rest),
+// engine_contacts / bare_contacts = Box2D contacts (touching or with overlapping boxes) when the timing
+// starts. Targets: ratio at most 1.3; allocs_per_frame 0.
 #include "BenchEngine.h"
 
 #include "engine/anim/Animator.h"
@@ -21,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/runtime/Engine.h"
 #include "merge/Circle.h"
@@ -104,6 +109,13 @@ int EngineAwake() {
     return awake;
 }
 
+/// Where the i-th piece is dropped: a grid of ten columns, odd rows nudged aside so the pile tumbles.
+glm::vec2 DropPoint(int i) {
+    const int row = i / 10, col = i % 10;
+    return {-2.5f + 0.56f * static_cast<float>(col) + 0.02f * static_cast<float>(row % 2),
+            -4.2f + 0.6f * static_cast<float>(row)};
+}
+
 /// The game with n pieces of the smallest size resting in its box. The pieces are placed on a grid and
 /// marked top-level, so that none merges away while the pile settles and stays (their merge test still runs
 /// on every contact, every step).
@@ -133,10 +145,7 @@ void BootGame(int n) {
         piece->level = merge::Circle::TOP_LEVEL; // the merge test runs, and never merges
         piece->gameObject().SetActive(true);
         piece->anim->SetInteger("Level", 0);
-        const int row = i / 10, col = i % 10;
-        piece->transform().SetPosition(
-            {-2.5f + 0.56f * static_cast<float>(col) + 0.02f * static_cast<float>(row % 2),
-             -4.2f + 0.6f * static_cast<float>(row), 0.0f});
+        piece->transform().SetPosition(glm::vec3(DropPoint(i), 0.0f));
         piece->Drop();
     }
     for (int i = 0; i < SETTLE_FRAMES || (EngineAwake() > 0 && i < MAX_SETTLE_FRAMES); ++i) {
@@ -144,10 +153,11 @@ void BootGame(int n) {
     }
 }
 
+/// The game's pieces as circles dropped where the game's were: same places, same sizes.
 std::vector<Piece> Pieces() {
     std::vector<Piece> out;
     for (merge::Circle* piece : Manager()->ActiveCircles()) {
-        out.push_back({glm::vec2(piece->transform().position()), 0.5f * piece->transform().localScale().x});
+        out.push_back({DropPoint(static_cast<int>(out.size())), 0.5f * piece->transform().localScale().x});
     }
     return out;
 }
@@ -167,7 +177,8 @@ public:
         }
         events_.clear();
         for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
-            if (c->IsTouching()) {
+            if (c->IsTouching() &&
+                (c->GetFixtureA()->GetBody()->IsAwake() || c->GetFixtureB()->GetBody()->IsAwake())) {
                 b2WorldManifold manifold;
                 c->GetWorldManifold(&manifold);
                 points += c->GetManifold()->pointCount;
@@ -186,8 +197,9 @@ private:
     std::unordered_set<std::uint64_t> touching_;
 };
 
-/// The same circles at rest in a bare world, stepped TIMED_FRAMES times after as many untimed.
-double RunBare(const std::vector<Piece>& pieces, int& awakeAtStart, int& awake) {
+/// The same circles dropped at the same places in a bare world, settled as the game's were, then stepped
+/// TIMED_FRAMES times.
+double RunBare(const std::vector<Piece>& pieces, int& awakeAtStart, int& awake, int& contactCount) {
     b2World world(b2Vec2(0.0f, -9.81f));
     BareContacts contacts;
     world.SetContactListener(&contacts);
@@ -234,6 +246,7 @@ double RunBare(const std::vector<Piece>& pieces, int& awakeAtStart, int& awake) 
         step();
     }
     awakeAtStart = countAwake();
+    contactCount = world.GetContactCount();
     const double start = ThreadSeconds();
     for (int i = 0; i < TIMED_FRAMES; ++i) {
         step();
@@ -249,11 +262,16 @@ void BM_Merge_RestingPile(benchmark::State& state) {
     long allocs = 0;
     int rounds = 0;
     int pieces = 0, engineAwakeAtStart = 0, engineAwake = 0, bareAwakeAtStart = 0, bareAwake = 0;
+    int engineContacts = 0, bareContacts = 0;
     for (auto _ : state) {
         BootGame(n);
         const std::vector<Piece> placed = Pieces();
         pieces = static_cast<int>(placed.size());
         engineAwakeAtStart = EngineAwake();
+        engineContacts = engine::SceneManager::GetActiveScene()
+                             ->Extension<engine::PhysicsWorld2D>()
+                             .box2d()
+                             .GetContactCount();
         const long before = allocations.load();
         const double start = ThreadSeconds();
         for (int i = 0; i < TIMED_FRAMES; ++i) {
@@ -262,7 +280,7 @@ void BM_Merge_RestingPile(benchmark::State& state) {
         const double engineTime = ThreadSeconds() - start;
         allocs += allocations.load() - before;
         engineAwake = EngineAwake();
-        const double bareTime = RunBare(placed, bareAwakeAtStart, bareAwake);
+        const double bareTime = RunBare(placed, bareAwakeAtStart, bareAwake, bareContacts);
         engine::Engine::Reset();
         engineSeconds += engineTime;
         bareSeconds += bareTime;
@@ -277,6 +295,8 @@ void BM_Merge_RestingPile(benchmark::State& state) {
     state.counters["engine_awake"] = engineAwake;
     state.counters["bare_awake0"] = bareAwakeAtStart;
     state.counters["bare_awake"] = bareAwake;
+    state.counters["engine_contacts"] = engineContacts;
+    state.counters["bare_contacts"] = bareContacts;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / (rounds * TIMED_FRAMES);
 }
 BENCHMARK(BM_Merge_RestingPile)

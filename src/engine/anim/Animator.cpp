@@ -21,6 +21,18 @@ std::vector<ObjectId>& RegisteredAnimators() {
     return animators;
 }
 
+// Game time and real time as the latest Animation pass saw them: what a resting animator's time counts by,
+// so that woken between passes it has the time the passes would have given it, and the next pass adds its
+// frame as it would have.
+struct PassClock {
+    double scaled = 0;
+    double unscaled = 0;
+};
+PassClock& LastPass() {
+    static PassClock clock;
+    return clock;
+}
+
 PropertyValue Sample(const AnimationTrack& track, float t) {
     const auto& keys = track.keys;
     // Written so that a NaN time (a clip time that overflowed) takes the first key: the search below
@@ -62,6 +74,7 @@ bool Animator::SetController(const std::string& resourcePath) {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    Wake();
     controller_ = std::move(controller);
     warned_.clear();
     ResetState();
@@ -116,21 +129,29 @@ void Animator::Play(std::string_view state) {
     Enter(index);
 }
 
+void Animator::SetValue(int index, int value) {
+    int& slot = values_[static_cast<std::size_t>(index)];
+    if (slot != value) {
+        Wake(); // a condition may hold now
+        slot = value;
+    }
+}
+
 void Animator::SetTrigger(std::string_view name) {
     if (const int i = Parameter(name, "SetTrigger"); i >= 0) {
-        values_[static_cast<std::size_t>(i)] = 1;
+        SetValue(i, 1);
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (const int i = Parameter(name, "ResetTrigger"); i >= 0) {
-        values_[static_cast<std::size_t>(i)] = 0;
+        SetValue(i, 0);
     }
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (const int i = Parameter(name, "SetInteger"); i >= 0) {
-        values_[static_cast<std::size_t>(i)] = value;
+        SetValue(i, value);
     }
 }
 
@@ -141,7 +162,7 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (const int i = Parameter(name, "SetBool"); i >= 0) {
-        values_[static_cast<std::size_t>(i)] = value ? 1 : 0;
+        SetValue(i, value ? 1 : 0);
     }
 }
 
@@ -157,15 +178,28 @@ std::string_view Animator::currentState() const {
     return controller_->states()[static_cast<std::size_t>(s)].name;
 }
 
+double Animator::Clock() const {
+    return unscaledTime ? LastPass().unscaled : LastPass().scaled;
+}
+
+float Animator::stateTime() const {
+    if (!resting_ || !controller_ || state_ < 0) {
+        return time_;
+    }
+    const float rate = controller_->states()[static_cast<std::size_t>(state_)].speed * speed;
+    return time_ + static_cast<float>(std::max(0.0, Clock() - restClock_)) * rate;
+}
+
 float Animator::normalizedTime() const {
     if (!controller_ || state_ < 0) {
         return 0.0f;
     }
     const float duration = controller_->states()[static_cast<std::size_t>(state_)].clip.duration;
+    const float time = stateTime();
     if (duration <= 0) {
-        return time_ > 0 ? 1.0f : 0.0f;
+        return time > 0 ? 1.0f : 0.0f;
     }
-    return time_ / duration;
+    return time / duration;
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
@@ -210,7 +244,45 @@ int Animator::PickTransition() const {
     return -1;
 }
 
+bool Animator::CanRest() const {
+    if (!controller_) {
+        return true;
+    }
+    if (!posed_ || controller_->states()[static_cast<std::size_t>(state_)].speed * speed < 0) {
+        return false; // still playing, or running back from the end
+    }
+    // Nothing due at the time reached (the next update would take it), and no transition that waits for an
+    // exit time still ahead: past it, only parameters decide.
+    if (PickTransition() >= 0) {
+        return false;
+    }
+    const float now = normalizedTime();
+    return std::none_of(controller_->transitions().begin(), controller_->transitions().end(),
+                        [&](const AnimatorTransition& t) {
+                            return (t.from == -1 || t.from == state_) && t.exitTime &&
+                                   now + 1e-6f < *t.exitTime;
+                        });
+}
+
+void Animator::Rest() {
+    resting_ = true;
+    restClock_ = Clock();
+}
+
+void Animator::Wake() {
+    if (!resting_) {
+        return;
+    }
+    time_ = stateTime();
+    resting_ = false;
+    if (!listed_ && isActiveAndEnabled()) {
+        listed_ = true;
+        RegisteredAnimators().push_back(GetInstanceId());
+    }
+}
+
 void Animator::Enter(int state) {
+    Wake();
     state_ = state;
     time_ = 0;
     posed_ = false;
@@ -274,6 +346,7 @@ void Animator::ApplyPose() {
 }
 
 void Animator::Update(float dt) {
+    Wake();
     if (!controller_) {
         return;
     }
@@ -281,12 +354,14 @@ void Animator::Update(float dt) {
     if (state_ < 0) {
         Enter(controller_->entryState());
     }
+    bool settled = true; // no transition left to take
     for (int hop = 0;; ++hop) {
         const int t = PickTransition();
         if (t < 0) {
             break;
         }
         if (hop == MAX_TRANSITIONS_PER_UPDATE) {
+            settled = false;
             Log::Warning(
                 "{}: more than {} transitions in one update; the controller's transitions form a loop",
                 Where(), MAX_TRANSITIONS_PER_UPDATE);
@@ -307,6 +382,9 @@ void Animator::Update(float dt) {
     // code's (a shrink, a move), and hundreds of resting animators cost nothing per frame.
     const bool ended = !state.clip.loop && time_ >= state.clip.duration;
     if (ended && posed_) {
+        if (settled && CanRest()) {
+            Rest();
+        }
         return;
     }
     ApplyPose();
@@ -315,15 +393,22 @@ void Animator::Update(float dt) {
 
 void Animator::OnEnable() {
     PlayerLoop::AddSystem(EPlayerLoopPhase::Animation, "Animators", [] { UpdateAll(); });
-    RegisteredAnimators().push_back(GetInstanceId());
+    resting_ = false;
+    if (!listed_) {
+        listed_ = true;
+        RegisteredAnimators().push_back(GetInstanceId());
+    }
 }
 
 void Animator::OnDisable() {
     std::erase(RegisteredAnimators(), GetInstanceId());
+    listed_ = false;
+    resting_ = false;
     ResetState();
 }
 
 void Animator::UpdateAll() {
+    LastPass() = {Time::time(), Time::unscaledTime()};
     // A copy: animators enabled by a track (an "active" key) join next frame. Kept between frames, so a
     // frame allocates nothing once the list has reached its size.
     static std::vector<ObjectId> ids;
@@ -339,7 +424,18 @@ void Animator::UpdateAll() {
             Log::Error("{}: a property setter threw: {}", animator->Where(), e.what());
         }
     }
-    std::erase_if(RegisteredAnimators(), [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    // Freed animators and those that came to rest leave the list (a resting one woken during the pass stays).
+    std::erase_if(RegisteredAnimators(), [](ObjectId id) {
+        auto* animator = static_cast<Animator*>(Object::Resolve(id));
+        if (animator == nullptr) {
+            return true;
+        }
+        if (animator->resting_) {
+            animator->listed_ = false;
+            return true;
+        }
+        return false;
+    });
 }
 
 } // namespace engine

@@ -4,7 +4,9 @@
 // state's clip and writes its tracks. Once a clip that does not loop has ended and its last pose is written,
 // the animator stops writing until the state changes, so code may then set those properties itself.
 // Update(dt) does the same at once, for code that must see a new state's first pose in the frame it set the
-// trigger.
+// trigger. An animator whose pose is written and whose next transition waits for a parameter rests: it
+// leaves the frame's list until a parameter, the state or the controller changes (its state time still
+// counts on), so a pile of finished animators costs nothing per frame.
 //
 // Disabling the animator (or deactivating its object) resets it: parameters return to their defaults and
 // the entry state plays again when it is next enabled.
@@ -56,7 +58,7 @@ public:
     /// True when the current state has this name.
     bool IsInState(std::string_view name) const { return currentState() == name; }
     /// Seconds played in the current state.
-    float stateTime() const { return time_; }
+    float stateTime() const;
     /// The current state's time over its clip's duration (1 for a state without a clip once it has played).
     float normalizedTime() const;
 
@@ -80,11 +82,20 @@ private:
     };
 
     void ResetState();
+    /// True when nothing but a parameter, state or controller change can alter the pose or the state.
+    bool CanRest() const;
+    /// Leaves the frame's list (the list itself is pruned after the pass); Wake joins it again.
+    void Rest();
+    void Wake();
+    /// The clock the animator's time follows (scaled or unscaled game time) as of the latest frame's pass.
+    double Clock() const;
     void Enter(int state);
     void Bind();
     void ApplyPose();
     int PickTransition() const;
     bool Holds(const AnimatorCondition& condition) const;
+    /// Sets a parameter's value, waking a resting animator when it changes.
+    void SetValue(int index, int value);
     int Parameter(std::string_view name, const char* operation) const;
     std::string Where() const;
 
@@ -92,7 +103,10 @@ private:
     std::vector<int> values_; // one per controller parameter; triggers 0 or 1
     int state_ = -1;          // -1 until the first update enters the entry state
     float time_ = 0;
-    bool posed_ = false;            // the current state's clip has ended and its last pose is written
+    bool posed_ = false;   // the current state's clip has ended and its last pose is written
+    bool listed_ = false;  // in the frame's list (a resting animator stays in it until pruned)
+    bool resting_ = false; // out of the frame's updates; time_ is the time at restClock_
+    double restClock_ = 0;
     std::vector<Binding> bindings_; // one per track of the current state; nullptr property: skipped
     mutable std::vector<std::string> warned_;
 };

@@ -74,6 +74,7 @@ void ParticleSystem::Play() {
     }
     playing_ = true;
     emitting_ = true;
+    Join();
     delayLeft_ = std::max(startDelay, 0.0f);
     cycleTime_ = 0;
     emitCarry_ = 0;
@@ -97,6 +98,7 @@ void ParticleSystem::Emit(int count) {
     }
     // Emitted particles keep the system playing until they die, so callers can follow them.
     playing_ = true;
+    Join();
     for (int i = 0; i < count; ++i) {
         EmitOne();
     }
@@ -112,6 +114,18 @@ void ParticleSystem::SetParticles(std::span<const Particle> buffer, int count) {
     const auto n = static_cast<std::size_t>(
         std::clamp(count, 0, std::min(static_cast<int>(buffer.size()), std::max(maxParticles, 0))));
     particles_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    Join();
+}
+
+bool ParticleSystem::Idle() const {
+    return !playing_ && !emitting_ && particles_.empty();
+}
+
+void ParticleSystem::Join() {
+    if (!listed_ && isActiveAndEnabled()) {
+        listed_ = true;
+        RegisteredParticleSystems().push_back(GetInstanceId());
+    }
 }
 
 glm::mat4 ParticleSystem::simulationToWorld() const {
@@ -200,7 +214,7 @@ void ParticleSystem::RunBursts(float to) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt < 0 || (!playing_ && !emitting_ && particles_.empty())) {
+    if (dt < 0 || Idle()) {
         return; // idle (a pool of effects waiting for their turn): nothing to age, emit or end
     }
     // Age and move the particles alive before this step; ones born below start at their spawn point.
@@ -267,7 +281,7 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::OnEnable() {
     PlayerLoop::AddSystem(EPlayerLoopPhase::Animation, "Particles", [] { UpdateAll(); });
-    RegisteredParticleSystems().push_back(GetInstanceId());
+    Join();
     if (playOnAwake) {
         Play();
     }
@@ -275,6 +289,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     std::erase(RegisteredParticleSystems(), GetInstanceId());
+    listed_ = false;
     emitting_ = false;
     playing_ = false;
     particles_.clear();
@@ -292,7 +307,18 @@ void ParticleSystem::UpdateAll() {
             system->Simulate(dt);
         }
     }
-    std::erase_if(RegisteredParticleSystems(), [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    // Freed systems leave the list, and idle ones until Play, Emit or SetParticles gives them work again.
+    std::erase_if(RegisteredParticleSystems(), [](ObjectId id) {
+        auto* system = static_cast<ParticleSystem*>(Object::Resolve(id));
+        if (system == nullptr) {
+            return true;
+        }
+        if (system->Idle()) {
+            system->listed_ = false;
+            return true;
+        }
+        return false;
+    });
 }
 
 } // namespace engine

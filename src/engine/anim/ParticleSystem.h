@@ -149,6 +149,10 @@ public:
     static void UpdateAll();
 
 private:
+    /// Not playing, not emitting and without particles: nothing to simulate.
+    bool Idle() const;
+    /// Joins the frame's list of systems to simulate (an enabled system that is not in it yet).
+    void Join();
     void EmitOne();
     void RunBursts(float to);
 
@@ -157,6 +161,7 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     bool seeded_ = false;
+    bool listed_ = false; // in the frame's list (an idle system stays in it until the pass prunes it)
     float delayLeft_ = 0;
     float cycleTime_ = 0;
     float emitCarry_ = 0;         // fraction of a particle owed by rateOverTime

@@ -3,11 +3,19 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+std::vector<ObjectId>& SoundingSources() {
+    static std::vector<ObjectId> sources;
+    return sources;
+}
+} // namespace
 
 bool AudioSource::CanPlay(const char* what) const {
     // Awake may play: the object is active but OnEnable has not run yet.
@@ -43,6 +51,7 @@ void AudioSource::PlayDelayed(float delay) {
     }
     ApplyMix(main_, 1.0f);
     main_.Play(clip, loop, pitch, delay);
+    Join();
 }
 
 void AudioSource::Pause() {
@@ -57,6 +66,7 @@ void AudioSource::UnPause() {
     for (auto& shot : oneShots_) {
         shot.voice->SetPaused(false);
     }
+    Join();
 }
 
 void AudioSource::Stop() {
@@ -72,6 +82,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     ApplyMix(*shot.voice, shot.scale);
     shot.voice->Play(std::move(oneShot), false, pitch);
     oneShots_.push_back(std::move(shot));
+    Join();
 }
 
 bool AudioSource::isPlaying() const {
@@ -85,16 +96,59 @@ bool AudioSource::IsHeard() const {
 }
 
 void AudioSource::OnEnable() {
+    PlayerLoop::AddSystem(EPlayerLoopPhase::Render, "AudioSources", [] { MixAll(); });
     if (playOnAwake && clip) {
         Play();
     }
+    Join();
+}
+
+void AudioSource::Start() {
+    started_ = true;
 }
 
 void AudioSource::OnDisable() {
     Stop();
+    std::erase(SoundingSources(), GetInstanceId());
+    listed_ = false;
 }
 
-void AudioSource::LateUpdate() {
+bool AudioSource::Silent() const {
+    return !main_.isActive() && oneShots_.empty();
+}
+
+void AudioSource::Join() {
+    if (!listed_ && isActiveAndEnabled() && !Silent()) {
+        listed_ = true;
+        SoundingSources().push_back(GetInstanceId());
+    }
+}
+
+void AudioSource::MixAll() {
+    // A copy, so a source that starts playing during the pass joins next frame; kept between frames, so a
+    // frame allocates nothing once the list has reached its size.
+    static std::vector<ObjectId> ids;
+    ids = SoundingSources();
+    for (ObjectId id : ids) {
+        auto* source = static_cast<AudioSource*>(Object::Resolve(id));
+        if (source != nullptr && source->isActiveAndEnabled() && source->started_) {
+            source->Mix();
+        }
+    }
+    std::erase_if(SoundingSources(), [](ObjectId id) {
+        auto* source = static_cast<AudioSource*>(Object::Resolve(id));
+        if (source == nullptr) {
+            return true;
+        }
+        if (source->Silent()) {
+            source->listed_ = false;
+            return true;
+        }
+        return false;
+    });
+}
+
+void AudioSource::Mix() {
     const float dt = Time::unscaledDeltaTime();
     main_.Advance(dt);
     if (main_.isActive()) {

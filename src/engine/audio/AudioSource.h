@@ -56,16 +56,29 @@ public:
 
     /// Plays the clip when playOnAwake is set.
     void OnEnable() override;
+    void Start() override;
     /// Stops every sound: a disabled or destroyed source is silent.
     void OnDisable() override;
-    /// Advances the clocks and applies volume, mute and position to the channels.
-    void LateUpdate() override;
     /// Holds every sound while the application is in the background.
     void OnApplicationPause(bool paused) override;
+
+    /// Advances the clocks of every started source that has a sound and applies its volume, mute and
+    /// position to the channels; the player loop's phase after LateUpdate. A silent source is left out
+    /// until it plays again, so a scene of quiet sources costs nothing per frame.
+    static void MixAll();
 
 private:
     bool CanPlay(const char* what) const;
     void ApplyMix(AudioVoice& voice, float scale) const;
+    /// Advances this source's sounds by the frame's real time and mixes them.
+    void Mix();
+    /// No sound running, waiting or held.
+    bool Silent() const;
+    /// Joins the list MixAll walks (an enabled source that is not in it yet).
+    void Join();
+
+    bool started_ = false; // mixed from the frame after Start, as a LateUpdate would be
+    bool listed_ = false;  // in MixAll's list (a silent source stays in it until the pass prunes it)
 
     AudioVoice main_;
     struct OneShot {

@@ -4,6 +4,8 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -91,6 +93,12 @@ public:
     /// 2D physics need not gather a stay for it every step (set by AddComponent<T>; true when unknown).
     bool receivesContactStays2D() const { return receivesStays2D_; }
 
+    /// The frame passes a component takes part in: those whose callback its type overrides. The player
+    /// loop visits a component only in these, so a pile of objects whose components do nothing per frame
+    /// costs nothing per frame (set by AddComponent<T>; every pass when unknown).
+    enum EFramePass : std::uint8_t { UPDATE_PASS = 1, FIXED_UPDATE_PASS = 2, LATE_UPDATE_PASS = 4 };
+    std::uint8_t framePasses() const { return framePasses_; }
+
     /// Registers a handler for the host message `method` sent to this object by name.
     void RegisterMessage(std::string method, MessageHandler handler);
     /// Delivers a message to this component; returns false when it has no handler for it.
@@ -103,14 +111,42 @@ private:
 
     GameObject* gameObject_ = nullptr;
     bool receivesStays2D_ = true;
+    std::uint8_t framePasses_ = UPDATE_PASS | FIXED_UPDATE_PASS | LATE_UPDATE_PASS;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledState_ = false; // OnEnable ran and OnDisable has not run since
     bool started_ = false;
     bool updateReady_ = false; // enabledState_ && started_: the hot flag the frame loops read
     bool inStartQueue_ = false;
-    std::size_t loopIndex_ = SIZE_MAX;
+    // The component's place in each of the player loop's lists (every component, then one per pass).
+    std::array<std::size_t, 4> loopIndex_{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<std::pair<std::string, MessageHandler>> messages_;
 };
+
+namespace component_detail {
+// Overload resolution tells whether `&T::Update` (and the others) still names Component's own callback:
+// the exact match to a pointer to Component's member wins over the template only when no class between
+// T and Component declares it. A name that is neither (hidden by an unrelated overload) counts as overridden.
+template <class T> struct Inherits {
+    static constexpr bool From(void (Component::*)()) { return true; }
+    template <class U> static constexpr bool From(void (U::*)()) { return false; }
+};
+} // namespace component_detail
+
+/// The frame passes (Component::EFramePass) whose callback T overrides.
+template <class T> constexpr std::uint8_t FramePassesOf() {
+    using P = component_detail::Inherits<T>;
+    std::uint8_t passes = 0;
+    if constexpr (!requires { requires P::From(&T::Update); }) {
+        passes |= Component::UPDATE_PASS;
+    }
+    if constexpr (!requires { requires P::From(&T::FixedUpdate); }) {
+        passes |= Component::FIXED_UPDATE_PASS;
+    }
+    if constexpr (!requires { requires P::From(&T::LateUpdate); }) {
+        passes |= Component::LATE_UPDATE_PASS;
+    }
+    return passes;
+}
 
 } // namespace engine

@@ -36,6 +36,7 @@ public:
         static_cast<Component*>(raw)->receivesStays2D_ =
             !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)> ||
             !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
+        static_cast<Component*>(raw)->framePasses_ = FramePassesOf<T>();
         Attach(std::move(component));
         return raw;
     }

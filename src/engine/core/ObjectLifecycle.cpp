@@ -68,14 +68,15 @@ void ObjectLifecycle::CollectSubtree(GameObject& root, std::vector<GameObject*>&
 }
 
 void ObjectLifecycle::SendToComponents(GameObject& object, std::string_view callback,
-                                       const std::function<void(Component&)>& fn) {
+                                       const std::function<void(Component&)>& fn,
+                                       bool (*wants)(const Component&)) {
     if (object.IsDestroyed() || !object.activeInHierarchy()) {
         return;
     }
     const auto& list = object.components();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i].get();
-        if (c->IsDestroyed() || !c->awoken_) {
+        if ((wants != nullptr && !wants(*c)) || c->IsDestroyed() || !c->awoken_) {
             continue;
         }
         SafeCall(*c, callback, [&] { fn(*c); });

@@ -19,9 +19,11 @@ public:
     static void SafeCall(Component& component, std::string_view callback, const std::function<void()>& fn);
     /// Appends root and all its descendants to out, parents before their children.
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
-    /// Calls fn for every live component of an active object (contact and trigger delivery).
+    /// Calls fn for every live component of an active object (contact and trigger delivery); only for
+    /// those `wants` accepts, when given.
     static void SendToComponents(GameObject& object, std::string_view callback,
-                                 const std::function<void(Component&)>& fn);
+                                 const std::function<void(Component&)>& fn,
+                                 bool (*wants)(const Component&) = nullptr);
 
     /// A component was added to an object.
     static void ComponentAdded(Component& component);

@@ -29,10 +29,14 @@ struct System {
     bool removed = false; // taken out during a pass; dropped from the list once no pass runs
 };
 using SystemList = std::vector<std::shared_ptr<System>>;
+// The lists of awoken components: every one, then those of each frame pass (Component::EFramePass).
+enum EList : std::size_t { ALL_LIST, UPDATE_LIST, FIXED_UPDATE_LIST, LATE_UPDATE_LIST, LIST_COUNT };
+constexpr std::array<std::uint8_t, LIST_COUNT> LIST_PASS{
+    0, Component::UPDATE_PASS, Component::FIXED_UPDATE_PASS, Component::LATE_UPDATE_PASS};
 struct LoopState {
-    // Every awoken component in creation order; a freed one leaves a null until the next compaction, so
-    // the frame loops may run while callbacks add and remove components.
-    std::vector<Component*> behaviours;
+    // Awoken components in creation order; a freed one leaves a null until the next compaction, so the
+    // frame loops may run while callbacks add and remove components.
+    std::array<std::vector<Component*>, LIST_COUNT> lists;
     std::vector<ObjectId> startQueue;
     std::array<SystemList, 6> systems;
     int runningPasses = 0;       // system passes under way (a system may run a frame of its own)
@@ -92,8 +96,8 @@ void LogCallbackException(Component& c, const char* callback, const char* what) 
 }
 } // namespace
 
-template <class F> void PlayerLoop::Dispatch(const char* callback, F&& call) {
-    auto& list = PlayerLoopStatics().behaviours;
+template <class F> void PlayerLoop::Dispatch(std::size_t which, const char* callback, F&& call) {
+    auto& list = PlayerLoopStatics().lists[which];
     // Components added during the pass wait for the next one; freed ones are null and skipped.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -149,18 +153,25 @@ bool PlayerLoop::HasSystem(const std::string& name) {
 }
 
 void PlayerLoop::Register(Component& c) {
-    auto& list = PlayerLoopStatics().behaviours;
-    c.loopIndex_ = list.size();
-    list.push_back(&c);
+    auto& s = PlayerLoopStatics();
+    for (std::size_t i = 0; i < LIST_COUNT; ++i) {
+        if (i == ALL_LIST || (c.framePasses_ & LIST_PASS[i]) != 0) {
+            c.loopIndex_[i] = s.lists[i].size();
+            s.lists[i].push_back(&c);
+        }
+    }
 }
 
 void PlayerLoop::Unregister(Component& c) {
     auto& s = PlayerLoopStatics();
-    if (c.loopIndex_ < s.behaviours.size() && s.behaviours[c.loopIndex_] == &c) {
-        s.behaviours[c.loopIndex_] = nullptr;
-        s.needsCompaction = true;
+    for (std::size_t i = 0; i < LIST_COUNT; ++i) {
+        std::vector<Component*>& list = s.lists[i];
+        if (c.loopIndex_[i] < list.size() && list[c.loopIndex_[i]] == &c) {
+            list[c.loopIndex_[i]] = nullptr;
+            s.needsCompaction = true;
+        }
+        c.loopIndex_[i] = SIZE_MAX;
     }
-    c.loopIndex_ = SIZE_MAX;
 }
 
 void PlayerLoop::QueueStart(Component& c) {
@@ -206,7 +217,7 @@ void PlayerLoop::RunFixedSteps() {
         s.fixedAccumulator -= step;
         ++steps;
         Time::BeginFixedStep();
-        Dispatch("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        Dispatch(FIXED_UPDATE_LIST, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         RunSystems(EPlayerLoopPhase::FixedStep);
         CoroutineScheduler::RunFixedStepPhase();
         Time::EndFixedStep();
@@ -221,9 +232,12 @@ void PlayerLoop::Compact() {
     if (!s.needsCompaction) {
         return;
     }
-    std::erase(s.behaviours, nullptr);
-    for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
-        s.behaviours[i]->loopIndex_ = i;
+    for (std::size_t which = 0; which < LIST_COUNT; ++which) {
+        std::vector<Component*>& list = s.lists[which];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            list[i]->loopIndex_[which] = i;
+        }
     }
     s.needsCompaction = false;
 }
@@ -234,12 +248,12 @@ void PlayerLoop::RunFrame(float realDt) {
     RunFixedSteps();
     RunSystems(EPlayerLoopPhase::Input);
     RunStarts();
-    Dispatch("Update", [](Component& c) { c.Update(); });
+    Dispatch(UPDATE_LIST, "Update", [](Component& c) { c.Update(); });
     CoroutineScheduler::RunFramePhase();
     InvokeScheduler::Run();
     RunSystems(EPlayerLoopPhase::Tweens);
     RunSystems(EPlayerLoopPhase::Animation);
-    Dispatch("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    Dispatch(LATE_UPDATE_LIST, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     RunSystems(EPlayerLoopPhase::Render);
     CoroutineScheduler::RunEndOfFramePhase();
     RunSystems(EPlayerLoopPhase::EndOfFrame);
@@ -251,7 +265,7 @@ void PlayerLoop::RunFrame(float realDt) {
 
 void PlayerLoop::Shutdown() {
     // Games save here: every live component hears the quit before anything is torn down.
-    auto& list = PlayerLoopStatics().behaviours;
+    auto& list = PlayerLoopStatics().lists[ALL_LIST];
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
@@ -280,7 +294,7 @@ void PlayerLoop::Reset() {
 
 std::size_t PlayerLoop::BehaviourCount() {
     std::size_t n = 0;
-    for (Component* c : PlayerLoopStatics().behaviours) {
+    for (Component* c : PlayerLoopStatics().lists[ALL_LIST]) {
         n += c != nullptr ? 1 : 0;
     }
     return n;

@@ -32,7 +32,8 @@ public:
     /// tweens, pointer presses, a game's mode...). Systems stay installed.
     static void Reset();
 
-    /// Components that receive Update (awoken and not yet freed).
+    /// Awoken components not yet freed (each frame pass visits those of them whose type overrides its
+    /// callback: Component::framePasses).
     static std::size_t BehaviourCount();
 
 private:
@@ -44,7 +45,7 @@ private:
     static void RunStarts();
     static void RunFixedSteps();
     static void Compact();
-    template <class F> static void Dispatch(const char* callback, F&& call);
+    template <class F> static void Dispatch(std::size_t which, const char* callback, F&& call);
 };
 
 } // namespace engine

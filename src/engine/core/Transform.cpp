@@ -68,6 +68,7 @@ std::uint64_t Transform::anyChangeCount() {
 
 void Transform::MarkChanged() {
     worldDirty_ = true;
+    inverseDirty_ = true;
     ++changeCount_;
     ++AnyChangeCounter();
     for (Transform* child : children_) {
@@ -121,6 +122,14 @@ const glm::mat4& Transform::LocalToWorld() const {
         worldDirty_ = false;
     }
     return world_;
+}
+
+const glm::mat4& Transform::WorldToLocal() const {
+    if (inverseDirty_ || worldDirty_) {
+        worldInverse_ = glm::inverse(LocalToWorld());
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
 }
 
 glm::vec3 Transform::position() const {

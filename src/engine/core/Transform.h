@@ -43,7 +43,9 @@ public:
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
     const glm::mat4& LocalToWorld() const;
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    /// The inverse of LocalToWorld, kept until the next change (bodies written back under a parent use it
+    /// every step).
+    const glm::mat4& WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const;
@@ -101,6 +103,8 @@ private:
     std::vector<Transform*> children_;
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable bool inverseDirty_ = true;
     std::uint64_t changeCount_ = 0;
 };
 

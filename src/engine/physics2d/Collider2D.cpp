@@ -21,8 +21,13 @@ void Collider2D::OnEnable() {
         if (world_ == nullptr) {
             scene->Extension<PhysicsWorld2D>().Add(*this);
         }
-        shapeDirty_ = true;
+        MarkShapeDirty();
     }
+}
+
+void Collider2D::MarkShapeDirty() {
+    shapeDirty_ = true;
+    PhysicsWorld2D::NoteEdit();
 }
 
 void Collider2D::OnDisable() {
@@ -34,18 +39,18 @@ void Collider2D::OnDisable() {
 void Collider2D::SetIsTrigger(bool trigger) {
     if (isTrigger_ != trigger) {
         isTrigger_ = trigger;
-        shapeDirty_ = true;
+        MarkShapeDirty();
     }
 }
 
 void Collider2D::SetOffset(const glm::vec2& offset) {
     offset_ = offset;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
 void Collider2D::SetDensity(float density) {
     density_ = density;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
 void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {

@@ -80,7 +80,7 @@ protected:
     /// through `toBody` into the body's frame. Emitting nothing is valid (a degenerate size, a zero scale).
     virtual void BuildShapes(const Affine2D& toBody, const ShapeSink& sink) const = 0;
     /// Asks for a rebuild at the next physics sync (size or point changes in the derived shapes).
-    void MarkShapeDirty() { shapeDirty_ = true; }
+    void MarkShapeDirty();
 
 private:
     friend class PhysicsWorld2D;

@@ -28,6 +28,12 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 bool Usable(const Collider2D& c) {
     return !c.IsDestroyed() && c.isActiveAndEnabled();
 }
+
+// Stays go to the components that override a stay callback; the others would do nothing with them, and a
+// pile delivers thousands per second.
+bool TakesStays(const Component& c) {
+    return c.receivesContactStays2D();
+}
 } // namespace
 
 ContactTracker2D::Pair* ContactTracker2D::Find(std::uint64_t key) {
@@ -56,6 +62,7 @@ ContactTracker2D::Pair& ContactTracker2D::Insert(Pair pair) {
 }
 
 void ContactTracker2D::EraseAt(std::size_t index) {
+    ++pairEdits_;
     // The map's node and the contact list keep their memory for the next pair: a pile whose contacts come
     // and go allocates nothing once it has been this big.
     if (auto node = index_.extract(pairs_[index].key)) {
@@ -121,7 +128,8 @@ void ContactTracker2D::Queue(EKind kind, const Pair& pair, const std::vector<b2C
             {},
             {},
             static_cast<std::uint32_t>(pendingPoints_.size()),
-            0};
+            0,
+            pairEdits_};
     e.velocityA = pair.a->body_ ? ToGlm(pair.a->body_->GetLinearVelocity()) : glm::vec2(0.0f);
     e.velocityB = pair.b->body_ ? ToGlm(pair.b->body_->GetLinearVelocity()) : glm::vec2(0.0f);
     if (!pair.trigger) {
@@ -192,6 +200,7 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
         return;
     }
     std::erase(pair->contacts, contact);
+    ++pairEdits_;
     if (--pair->touching > 0) {
         return;
     }
@@ -272,8 +281,15 @@ void ContactTracker2D::Deliver() {
 void ContactTracker2D::DeliverEvent(const Event& e, const std::vector<ContactPoint2D>& points) {
     if (e.kind != EKind::Exit) {
         // A pair that an earlier callback ended (or a collider it switched off) gets no late enter or stay.
-        const Pair* pair = Find(e.key);
-        if (pair == nullptr || pair->touching == 0 || !Usable(*e.a) || !Usable(*e.b)) {
+        // An enter or stay is queued for a touching pair: while no pair has lost a contact since, it still
+        // touches and needs no look-up.
+        if (e.pairEdits != pairEdits_) {
+            const Pair* pair = Find(e.key);
+            if (pair == nullptr || pair->touching == 0) {
+                return;
+            }
+        }
+        if (!Usable(*e.a) || !Usable(*e.b)) {
             return;
         }
     }
@@ -299,8 +315,9 @@ void ContactTracker2D::Send(const Event& e, const std::vector<ContactPoint2D>& p
                                                   [other](Component& c) { c.OnTriggerEnter2D(*other); });
                 break;
             case EKind::Stay:
-                ObjectLifecycle::SendToComponents(*receiver, "OnTriggerStay2D",
-                                                  [other](Component& c) { c.OnTriggerStay2D(*other); });
+                ObjectLifecycle::SendToComponents(
+                    *receiver, "OnTriggerStay2D", [other](Component& c) { c.OnTriggerStay2D(*other); },
+                    TakesStays);
                 break;
             case EKind::Exit:
                 ObjectLifecycle::SendToComponents(*receiver, "OnTriggerExit2D",
@@ -337,8 +354,9 @@ void ContactTracker2D::Send(const Event& e, const std::vector<ContactPoint2D>& p
             });
             break;
         case EKind::Stay:
-            ObjectLifecycle::SendToComponents(*receiver, "OnCollisionStay2D",
-                                              [&collision](Component& c) { c.OnCollisionStay2D(collision); });
+            ObjectLifecycle::SendToComponents(
+                *receiver, "OnCollisionStay2D",
+                [&collision](Component& c) { c.OnCollisionStay2D(collision); }, TakesStays);
             break;
         case EKind::Exit:
             ObjectLifecycle::SendToComponents(*receiver, "OnCollisionExit2D",

@@ -85,6 +85,7 @@ private:
         glm::vec2 velocityB;
         std::uint32_t firstPoint; // into the point pool; normals point from a towards b
         std::uint32_t pointCount;
+        std::uint64_t pairEdits; // pairEdits_ when the event was queued
     };
 
     static std::uint64_t Key(const Collider2D& a, const Collider2D& b);
@@ -116,6 +117,7 @@ private:
     std::vector<ContactPoint2D> deliveringPoints_;
     Collision2D scratch_;
     long step_ = 0;
+    std::uint64_t pairEdits_ = 0; // counts every contact a pair lost and every pair erased
     bool rebuilding_ = false;
     bool inDelivery_ = false;
 };

@@ -43,6 +43,11 @@ b2BodyType ToB2(ERigidbodyType2D type) {
 Affine2D PoseOf(const b2Body& body) {
     return Affine2D::Pose(ToGlm(body.GetPosition()), body.GetAngle());
 }
+
+std::uint64_t& EditCounter() {
+    static std::uint64_t edits = 0;
+    return edits;
+}
 } // namespace
 
 // ---- construction -------------------------------------------------------------------------------------
@@ -116,13 +121,16 @@ void PhysicsWorld2D::DestructionListener::SayGoodbye(b2Fixture* fixture) {
 // ---- registry -----------------------------------------------------------------------------------------
 
 void PhysicsWorld2D::Add(Rigidbody2D& rb) {
+    NoteEdit();
     if (rb.world_ == nullptr) {
         rb.world_ = this;
         AddTo(bodies_, rb);
+        movesPending_ = movesPending_ || rb.movePosition_ || rb.moveRotation_;
     }
 }
 
 void PhysicsWorld2D::Add(Collider2D& c) {
+    NoteEdit();
     if (c.serial_ == 0) {
         c.serial_ = Physics2D::NextSerial();
     }
@@ -134,6 +142,7 @@ void PhysicsWorld2D::Add(Collider2D& c) {
 }
 
 void PhysicsWorld2D::Add(Joint2D& j) {
+    NoteEdit();
     if (j.world_ == nullptr) {
         j.world_ = this;
         AddTo(joints_, j);
@@ -141,6 +150,7 @@ void PhysicsWorld2D::Add(Joint2D& j) {
 }
 
 void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
+    NoteEdit();
     if (rb.world_ != this) {
         return;
     }
@@ -153,14 +163,14 @@ void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
     }
     tracker_.SetRebuilding(false);
     if (rb.body_ != nullptr) {
-        world_->DestroyBody(rb.body_);
-        rb.body_ = nullptr;
+        DestroyBodyOf(rb);
     }
     RemoveFrom(bodies_, rb);
     rb.world_ = nullptr;
 }
 
 void PhysicsWorld2D::Remove(Collider2D& c) {
+    NoteEdit();
     if (c.world_ != this) {
         return;
     }
@@ -171,6 +181,7 @@ void PhysicsWorld2D::Remove(Collider2D& c) {
 }
 
 void PhysicsWorld2D::Remove(Joint2D& j) {
+    NoteEdit();
     if (j.world_ != this) {
         return;
     }
@@ -218,6 +229,7 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::EnableBody(Rigidbody2D& rb) {
+    NoteEdit();
     if (rb.world_ != this) {
         return; // still registered elsewhere: the migration at the next sync re-creates it here
     }
@@ -230,6 +242,7 @@ void PhysicsWorld2D::EnableBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::DisableBody(Rigidbody2D& rb, bool deliver) {
+    NoteEdit();
     if (rb.body_ != nullptr && rb.body_->IsEnabled()) {
         rb.body_->SetEnabled(false); // ends every contact of its fixtures through EndContact
     }
@@ -245,6 +258,7 @@ void PhysicsWorld2D::DisableBody(Rigidbody2D& rb, bool deliver) {
 }
 
 void PhysicsWorld2D::ChangeBodyType(Rigidbody2D& rb) {
+    NoteEdit();
     if (rb.body_ == nullptr) {
         return;
     }
@@ -313,6 +327,7 @@ void PhysicsWorld2D::Detach(Collider2D& c) {
 }
 
 void PhysicsWorld2D::RemoveFixtures(Collider2D& c, bool deliver) {
+    NoteEdit();
     tracker_.EndSuspendedPairsOf(c);
     Detach(c);
     c.shapeDirty_ = true;
@@ -420,6 +435,7 @@ b2Body& PhysicsWorld2D::Ground() {
 }
 
 void PhysicsWorld2D::DestroyJoint(Joint2D& j) {
+    NoteEdit();
     if (j.joint_ != nullptr) {
         world_->DestroyJoint(j.joint_);
         j.joint_ = nullptr;
@@ -462,6 +478,15 @@ void PhysicsWorld2D::TryCreateJoint(Joint2D& j) {
 
 // ---- sync ---------------------------------------------------------------------------------------------
 
+void PhysicsWorld2D::NoteEdit() {
+    ++EditCounter();
+}
+
+PhysicsWorld2D::SyncStamp PhysicsWorld2D::CurrentStamp() {
+    return {Transform::anyChangeCount(), GameObject::layerOrSceneChangeCount(), Object::DestroyedCount(),
+            EditCounter()};
+}
+
 void PhysicsWorld2D::Migrate(Component& component) {
     Scene* target = component.gameObject().scene();
     if (auto* rb = dynamic_cast<Rigidbody2D*>(&component)) {
@@ -471,8 +496,7 @@ void PhysicsWorld2D::Migrate(Component& component) {
             c->shapeDirty_ = true;
         }
         if (rb->body_ != nullptr) {
-            world_->DestroyBody(rb->body_);
-            rb->body_ = nullptr;
+            DestroyBodyOf(*rb);
         }
         RemoveFrom(bodies_, *rb);
         rb->world_ = nullptr;
@@ -536,6 +560,13 @@ void PhysicsWorld2D::RemoveDeadAndMoved() {
 
 void PhysicsWorld2D::Sync(bool forStep) {
     Physics2D::AdoptOrphans();
+    // Nothing moved, changed, came or went since the last step's sync: every body and fixture is as that
+    // sync left it (a resting pile costs no walk over its bodies). A sync for queries leaves no stamp, so
+    // the next step's sync still looks for destroyed and moved components.
+    if (forStep && syncedOnce_ && CurrentStamp() == synced_) {
+        SyncJoints();
+        return;
+    }
     if (forStep) {
         RemoveDeadAndMoved();
     }
@@ -559,6 +590,15 @@ void PhysicsWorld2D::Sync(bool forStep) {
             rb->ApplyMass();
         }
     }
+    SyncJoints();
+    if (forStep) {
+        synced_ = CurrentStamp();
+        syncedOnce_ = true;
+    }
+}
+
+void PhysicsWorld2D::SyncJoints() {
+    // Joints whose bodies were not there yet are tried again on every sync.
     for (Joint2D* j : joints_) {
         if (j->joint_ == nullptr && Live(*j) && j->gameObject().scene() == &scene_) {
             TryCreateJoint(*j);
@@ -569,6 +609,11 @@ void PhysicsWorld2D::Sync(bool forStep) {
 // ---- step ---------------------------------------------------------------------------------------------
 
 void PhysicsWorld2D::ApplyMoves(float dt) {
+    if (!movesPending_) {
+        return;
+    }
+    movesPending_ = false;
+    movesApplied_ = true;
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->movePosition_ && !rb->moveRotation_) {
             continue;
@@ -593,6 +638,10 @@ void PhysicsWorld2D::ApplyMoves(float dt) {
 }
 
 void PhysicsWorld2D::RestoreMoveVelocities() {
+    if (!movesApplied_) {
+        return;
+    }
+    movesApplied_ = false;
     for (Rigidbody2D* rb : bodies_) {
         if (rb->restoreVelocity_ && rb->body_ != nullptr) {
             rb->body_->SetLinearVelocity(ToB2(rb->restoreVelocity_->first));
@@ -603,30 +652,59 @@ void PhysicsWorld2D::RestoreMoveVelocities() {
 }
 
 void PhysicsWorld2D::WriteBack() {
-    for (Rigidbody2D* rb : bodies_) {
-        b2Body* body = rb->body_;
-        if (body == nullptr || body->GetType() == b2_staticBody || !body->IsEnabled() || !Live(*rb)) {
-            continue;
+    // Box2D moves only bodies that are awake during the step: those awake when it began (some fall asleep
+    // in it) and those it woke (awake now). The first are the bodies awake after the last step, or woken
+    // since (those cannot fall asleep in one step, so they are awake now). A body asleep before and after
+    // has the pose its transform shows: a resting pile costs no pose reads. Writing a body twice is harmless.
+    const auto write = [this](b2Body* b) {
+        if (auto* rb = reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+            rb != nullptr && rb->body_ == b) {
+            WriteBack(*rb);
         }
-        const b2Vec2 p = body->GetPosition();
-        const float angle = body->GetAngle();
-        if (p.x == rb->writtenPosition_.x && p.y == rb->writtenPosition_.y && angle == rb->writtenAngle_) {
-            continue; // at rest: the transform already shows this pose
+    };
+    for (b2Body* b : movers_) {
+        if (!b->IsAwake()) {
+            write(b); // fell asleep in this step
         }
-        // The half-angle rotation about z straight from Box2D's cosine and sine: (1 + c, 0, 0, s) normalised.
-        const b2Rot& r = body->GetTransform().q;
-        const float w = 1.0f + r.c, n = std::sqrt(w * w + r.s * r.s);
-        const glm::quat aboutZ =
-            n > 1e-6f ? glm::quat(w / n, 0.0f, 0.0f, r.s / n) : glm::quat(0.0f, 0.0f, 0.0f, 1.0f);
-        Transform& tr = rb->transform();
-        tr.SetPositionAndRotation({p.x, p.y, rb->writtenZ_}, aboutZ * rb->tilt_);
-        rb->writtenPosition_ = {p.x, p.y};
-        rb->writtenAngle_ = angle;
-        rb->syncedChange_ = tr.changeCount();
-        // The move also touched the attached colliders' transforms, but not their placement on the body.
-        for (Collider2D* c : rb->attached_) {
-            c->syncedChange_ = c->transform().changeCount();
+    }
+    movers_.clear();
+    for (b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b->IsAwake() && b->GetType() != b2_staticBody) {
+            write(b);
+            movers_.push_back(b);
         }
+    }
+}
+
+void PhysicsWorld2D::DestroyBodyOf(Rigidbody2D& rb) {
+    std::erase(movers_, rb.body_);
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+}
+
+void PhysicsWorld2D::WriteBack(Rigidbody2D& rb) {
+    b2Body* body = rb.body_;
+    if (body == nullptr || body->GetType() == b2_staticBody || !body->IsEnabled() || !Live(rb)) {
+        return;
+    }
+    const b2Vec2 p = body->GetPosition();
+    const float angle = body->GetAngle();
+    if (p.x == rb.writtenPosition_.x && p.y == rb.writtenPosition_.y && angle == rb.writtenAngle_) {
+        return; // at rest: the transform already shows this pose
+    }
+    // The half-angle rotation about z straight from Box2D's cosine and sine: (1 + c, 0, 0, s) normalised.
+    const b2Rot& r = body->GetTransform().q;
+    const float w = 1.0f + r.c, n = std::sqrt(w * w + r.s * r.s);
+    const glm::quat aboutZ =
+        n > 1e-6f ? glm::quat(w / n, 0.0f, 0.0f, r.s / n) : glm::quat(0.0f, 0.0f, 0.0f, 1.0f);
+    Transform& tr = rb.transform();
+    tr.SetPositionAndRotation({p.x, p.y, rb.writtenZ_}, aboutZ * rb.tilt_);
+    rb.writtenPosition_ = {p.x, p.y};
+    rb.writtenAngle_ = angle;
+    rb.syncedChange_ = tr.changeCount();
+    // The move also touched the attached colliders' transforms, but not their placement on the body.
+    for (Collider2D* c : rb.attached_) {
+        c->syncedChange_ = c->transform().changeCount();
     }
 }
 

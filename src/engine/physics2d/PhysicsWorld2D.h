@@ -70,6 +70,13 @@ public:
     void QueryRay(const glm::vec2& origin, const glm::vec2& end, std::uint32_t layerMask, bool triggers,
                   bool nearestOnly, std::vector<RaycastHit2D>& out);
 
+    /// Components call it when they change what the next sync must apply (enabled or disabled, a shape or
+    /// a trigger flag changed, a body registered or taken out): a world whose last step sync found everything
+    /// in place skips its sync while nothing moved, changed or went since.
+    static void NoteEdit();
+    /// A rigidbody asked for a MovePosition or MoveRotation: the next step applies the moves.
+    void NoteMove() { movesPending_ = true; }
+
     ContactTracker2D& contacts() { return tracker_; }
     b2World& box2d() { return *world_; }
     std::size_t rigidbodyCount() const { return bodies_.size(); }
@@ -82,8 +89,20 @@ private:
         void SayGoodbye(b2Fixture* fixture) override;
     };
 
+    /// What a sync depends on, as counters: transforms moved, layers or scenes changed, objects destroyed,
+    /// physics components edited. Equal stamps: nothing the sync would apply has happened in between.
+    struct SyncStamp {
+        std::uint64_t transforms = 0;
+        std::uint64_t layersOrScenes = 0;
+        std::uint64_t destroyed = 0;
+        std::uint64_t edits = 0;
+        bool operator==(const SyncStamp&) const = default;
+    };
+    static SyncStamp CurrentStamp();
+
     void Sync(bool forStep);
     void RemoveDeadAndMoved();
+    void SyncJoints();
     void Migrate(Component& component);
     void CreateBody(Rigidbody2D& body);
     void Teleport(Rigidbody2D& body);
@@ -91,10 +110,13 @@ private:
     void Rebuild(Collider2D& collider, Rigidbody2D* body, const Affine2D& frame, const Affine2D& placement);
     /// Destroys the fixtures (and the own static body); unlinks the collider from its rigidbody.
     void Detach(Collider2D& collider);
+    /// Destroys a rigidbody's Box2D body (and forgets it as a mover).
+    void DestroyBodyOf(Rigidbody2D& body);
     void TryCreateJoint(Joint2D& joint);
     void ApplyMoves(float dt);
     void RestoreMoveVelocities();
     void WriteBack();
+    void WriteBack(Rigidbody2D& body);
     /// Wakes the dynamic bodies overlapping a static collider, which Box2D does not do when a static body
     /// moves or changes shape.
     void WakeAround(const Collider2D& collider);
@@ -124,6 +146,13 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
+    SyncStamp synced_;        // the stamp at the end of the last step's full sync
+    bool syncedOnce_ = false; // synced_ holds a stamp
+    // The bodies awake after the last step: with those awake now, every body a step can have moved (one
+    // woken between steps stays awake for longer than a step). A body leaves it when it is destroyed.
+    std::vector<b2Body*> movers_;
+    bool movesPending_ = false; // some rigidbody has a MovePosition or MoveRotation for the next step
+    bool movesApplied_ = false; // the step runs with move velocities, to be restored after it
 };
 
 } // namespace engine

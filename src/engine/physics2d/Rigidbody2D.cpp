@@ -187,10 +187,16 @@ void Rigidbody2D::AddTorque(float torque, EForceMode2D mode) {
 
 void Rigidbody2D::MovePosition(const glm::vec2& position) {
     movePosition_ = position;
+    if (world_ != nullptr) {
+        world_->NoteMove();
+    }
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
     moveRotation_ = glm::radians(degrees);
+    if (world_ != nullptr) {
+        world_->NoteMove();
+    }
 }
 
 bool Rigidbody2D::IsAwake() const {

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -20,7 +21,35 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+    return interactable_ && isActiveAndEnabled() && GroupsAllowInteraction();
+}
+
+bool Selectable::GroupsAllowInteraction() const {
+    // The groups above change only with the tree version (a group added or removed, an object moved), so
+    // the walk up the hierarchy is done once per version, not every frame the tint is applied.
+    if (groupsVersion_ != Canvas::treeVersion()) {
+        groups_.clear();
+        for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
+            for (const auto& c : t->gameObject().components()) {
+                if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+                    groups_.push_back(group);
+                }
+            }
+        }
+        groupsVersion_ = Canvas::treeVersion();
+    }
+    for (const CanvasGroup* group : groups_) {
+        if (group->IsDestroyed() || !group->enabled()) {
+            continue;
+        }
+        if (!group->interactable) {
+            return false;
+        }
+        if (group->ignoreParentGroups) {
+            return true;
+        }
+    }
+    return true;
 }
 
 void Selectable::OnDisable() {

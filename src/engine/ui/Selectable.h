@@ -6,7 +6,12 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Graphic.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
+
+class CanvasGroup;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
@@ -33,8 +38,13 @@ protected:
     void ApplyTint();
 
 private:
+    /// CanvasGroup::AllowsInteraction for this object, from the groups remembered at the tree version.
+    bool GroupsAllowInteraction() const;
+
     bool interactable_ = true;
     bool pressed_ = false;
+    mutable std::vector<const CanvasGroup*> groups_; // on this object and above it, nearest first
+    mutable std::uint64_t groupsVersion_ = 0;
 };
 
 } // namespace engine

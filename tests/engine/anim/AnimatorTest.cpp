@@ -264,6 +264,46 @@ TEST_F(AnimatorTest, AClipTimeBeyondTheFloatRangeHoldsTheFirstKey) {
     EXPECT_FLOAT_EQ(root->transform().localPosition().y, 5.0f);
 }
 
+// An animator whose clip has ended rests until something changes: its state time still counts every frame,
+// a transition waiting for an exit time past the clip's end still fires, and a parameter change wakes it.
+TEST_F(AnimatorTest, AFinishedAnimatorKeepsItsTimeAndWakesForChanges) {
+    files["anim/Blink"] = R"({
+      "parameters": [{"name": "Mood", "type": "int", "default": 0}],
+      "entry": "Shut",
+      "states": [
+        {"name": "Shut", "clip": {"tracks": [{"property": "localScale", "keys": [[0, [1, 1, 1]], [0.25, [2, 2, 2]]]}]}},
+        {"name": "Open", "clip": {"tracks": [{"property": "localScale", "keys": [[0, [5, 5, 5]]]}]}}
+      ],
+      "transitions": [
+        {"from": "Shut", "to": "Open", "exitTime": 3.0},
+        {"from": "Open", "to": "Shut", "conditions": [{"parameter": "Mood", "mode": "equals", "value": 1}]}
+      ]
+    })";
+    ASSERT_TRUE(animator->SetController("anim/Blink"));
+    Step(6); // the clip ended after two frames; the exit time (0.75 s) is reached at the sixth
+    EXPECT_EQ(animator->currentState(), "Shut");
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.75f);
+    EXPECT_FLOAT_EQ(root->transform().localScale().x, 2.0f);
+    Step(1);
+    ASSERT_EQ(animator->currentState(), "Open");
+    EXPECT_FLOAT_EQ(root->transform().localScale().x, 5.0f);
+    const float entered = animator->stateTime();
+    Step(8);
+    EXPECT_FLOAT_EQ(animator->stateTime(), entered + 1.0f) << "a resting animator's time counts on";
+    EXPECT_FLOAT_EQ(animator->normalizedTime(), 1.0f);
+    animator->SetInteger("Mood", 2); // wakes it, but no condition holds
+    Step(1);
+    EXPECT_FLOAT_EQ(animator->stateTime(), entered + 1.125f) << "the wake does not count a frame twice";
+    root->transform().SetLocalScale(glm::vec3(7.0f));
+    Step(2);
+    EXPECT_FLOAT_EQ(root->transform().localScale().x, 7.0f) << "the ended clip leaves the scale to code";
+    animator->SetInteger("Mood", 1);
+    Step(1);
+    EXPECT_EQ(animator->currentState(), "Shut");
+    EXPECT_FLOAT_EQ(root->transform().localScale().x, 1.5f)
+        << "the new state's clip plays from its first frame";
+}
+
 struct BadController {
     const char* name;
     const char* json;

@@ -6,6 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using audio_test::AUDIBLE;
@@ -54,6 +58,31 @@ TEST_F(AudioSourceTest, PlaysThroughTheMixerForTheClipLengthThenEnds) {
     EXPECT_FLOAT_EQ(source->time(), 0.0f);
     EXPECT_FALSE(source->IsHeard());
     EXPECT_EQ(MixerProbe::PeakOverNextBuffers(), 0);
+}
+
+// A source whose sounds have ended is left out of the frame's mixing until it plays again: each way of
+// playing brings it back, and its clock runs again.
+TEST_F(AudioSourceTest, ASourceThatFellSilentPlaysAgainEveryWay) {
+    const std::vector<std::pair<const char*, std::function<void(AudioSource&)>>> ways = {
+        {"Play", [](AudioSource& s) { s.Play(); }},
+        {"PlayDelayed", [](AudioSource& s) { s.PlayDelayed(0.1f); }},
+        {"PlayOneShot", [](AudioSource& s) { s.PlayOneShot(TestTone(0.5f)); }},
+    };
+    for (const auto& [name, play] : ways) {
+        SCOPED_TRACE(name);
+        source->Play();
+        StepSeconds(0.8);
+        ASSERT_FALSE(source->isPlaying());
+        play(*source);
+        StepSeconds(0.3);
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_TRUE(source->IsHeard());
+        StepSeconds(0.5);
+        EXPECT_FALSE(source->isPlaying()) << "and it ends on time";
+    }
+    source->Play();
+    StepSeconds(0.2);
+    EXPECT_NEAR(source->time(), 0.2f, dt);
 }
 
 TEST_F(AudioSourceTest, LoopingClipWrapsItsTimeAndNeverEnds) {

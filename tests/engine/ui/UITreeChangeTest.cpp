@@ -1,6 +1,7 @@
 // The canvases keep their draw, raycast and layout lists between changes: every way the UI tree can change
 // must reach them, in the same frame a walk of the whole tree would have seen it.
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -162,6 +163,32 @@ TEST_F(UITreeChangeTest, AGroupThatStopsBlockingIsSeenWithoutAnyOtherChange) {
     EXPECT_EQ(HitAt({0, 0}), "Front") << "a destroyed group counts as gone at once";
     Step();
     EXPECT_EQ(HitAt({0, 0}), "Front");
+}
+
+// A control remembers the groups above it between changes of the tree: a group added, moved away from or
+// removed above it, and a group's switches, decide at once whether it reacts.
+TEST_F(UITreeChangeTest, AControlSeesTheGroupsAboveItAsTheyComeMoveAndGo) {
+    auto* button =
+        Panel("Button", &card->transform(), {0, 0}, {100, 50})->gameObject().AddComponent<engine::Button>();
+    Step();
+    ASSERT_TRUE(button->IsInteractable());
+    auto* group = back->gameObject().AddComponent<engine::CanvasGroup>();
+    group->interactable = false;
+    EXPECT_FALSE(button->IsInteractable()) << "a group added above";
+    group->interactable = true;
+    EXPECT_TRUE(button->IsInteractable()) << "its switch, read as it stands";
+    group->interactable = false;
+    group->SetEnabled(false);
+    EXPECT_TRUE(button->IsInteractable()) << "a disabled group counts for nothing";
+    group->SetEnabled(true);
+    button->transform().SetParent(&front->transform());
+    EXPECT_TRUE(button->IsInteractable()) << "moved out from under the group";
+    button->transform().SetParent(&card->transform());
+    EXPECT_FALSE(button->IsInteractable()) << "and back under it";
+    engine::Destroy(group);
+    EXPECT_TRUE(button->IsInteractable()) << "a destroyed group counts as gone at once";
+    Step();
+    EXPECT_TRUE(button->IsInteractable());
 }
 
 /// Random changes of every kind, each followed by a comparison of the kept lists with a walk of the tree.
