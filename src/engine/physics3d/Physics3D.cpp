@@ -99,7 +99,9 @@ void Physics3D::SyncTransforms() {
     AdoptOrphans();
     for (PhysicsWorld3D* world : Worlds()) {
         world->Sync();
-        world->bullet().updateAabbs(); // queries read the broadphase, which the step would update
+        // Queries read the broadphase: the bodies teleported by the sync get their bounds now (static
+        // colliders got theirs when they were placed).
+        world->bullet().updateAabbs();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/BulletConvert.h"
+#include "engine/physics3d/BulletWorld.h"
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/CylinderCollider.h"
@@ -110,8 +111,8 @@ PhysicsWorld3D::PhysicsWorld3D(Scene& scene)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()), filter_(std::make_unique<LayerFilter>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<physics3d_detail::BulletWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                              configuration_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBt(Physics3D::gravity()));
     gCalculateCombinedFrictionCallback = &CombinedFriction;
@@ -369,10 +370,13 @@ void PhysicsWorld3D::AddToWorld(Collider& c) {
         c.ownObject_->forceActivationState(DISABLE_DEACTIVATION);
         world_->addCollisionObject(c.ownObject_.get(), btBroadphaseProxy::DefaultFilter,
                                    btBroadphaseProxy::AllFilter);
-        return;
+    } else {
+        world_->addCollisionObject(c.ownObject_.get(), btBroadphaseProxy::StaticFilter,
+                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
-    world_->addCollisionObject(c.ownObject_.get(), btBroadphaseProxy::StaticFilter,
-                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    // The steps refresh only the bodies' bounds (BulletWorld): this object's are set here and whenever it
+    // is placed again, with the contact margin a step's refresh would add.
+    world_->updateSingleAabb(c.ownObject_.get());
 }
 
 void PhysicsWorld3D::RemoveFromWorld(Collider& c) {
