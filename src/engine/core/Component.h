@@ -4,6 +4,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -91,6 +92,16 @@ public:
     /// 2D physics need not gather a stay for it every step (set by AddComponent<T>; true when unknown).
     bool receivesContactStays2D() const { return receivesStays2D_; }
 
+    /// Bits of the frame callbacks a component's type may override; the loops call only those.
+    enum EFrameCallback : std::uint8_t {
+        FIXED_UPDATE = 1,
+        UPDATE = 2,
+        LATE_UPDATE = 4,
+        ALL_FRAME_CALLBACKS = 7
+    };
+    /// The frame callbacks this component's type overrides (set by AddComponent<T>; all when unknown).
+    std::uint8_t frameCallbacks() const { return frameCallbacks_; }
+
     /// Registers a handler for the host message `method` sent to this object by name.
     void RegisterMessage(std::string method, MessageHandler handler);
     /// Delivers a message to this component; returns false when it has no handler for it.
@@ -103,6 +114,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     bool receivesStays2D_ = true;
+    std::uint8_t frameCallbacks_ = ALL_FRAME_CALLBACKS;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledState_ = false; // OnEnable ran and OnDisable has not run since

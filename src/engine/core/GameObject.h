@@ -7,11 +7,29 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
 
 class Scene;
+
+namespace game_object_detail {
+// True when T takes the callback from Component unchanged: the member pointer still names Component. A name
+// T overloads counts as its own (the loops call it).
+template <class T>
+concept InheritsFixedUpdate = requires {
+    requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
+template <class T>
+concept InheritsUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T>
+concept InheritsLateUpdate = requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+} // namespace game_object_detail
 
 class GameObject final : public Object {
 public:
@@ -36,6 +54,12 @@ public:
         static_cast<Component*>(raw)->receivesStays2D_ =
             !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)> ||
             !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
+        // The same for the frame callbacks: hundreds of colliders and renderers need no empty call each
+        // frame.
+        static_cast<Component*>(raw)->frameCallbacks_ = static_cast<std::uint8_t>(
+            (game_object_detail::InheritsFixedUpdate<T> ? 0 : Component::FIXED_UPDATE) |
+            (game_object_detail::InheritsUpdate<T> ? 0 : Component::UPDATE) |
+            (game_object_detail::InheritsLateUpdate<T> ? 0 : Component::LATE_UPDATE));
         Attach(std::move(component));
         return raw;
     }

@@ -33,6 +33,11 @@ struct LoopState {
     // Every awoken component in creation order; a freed one leaves a null until the next compaction, so
     // the frame loops may run while callbacks add and remove components.
     std::vector<Component*> behaviours;
+    // Beside each entry, its frameCallbacks(); and for each frame callback, the positions of the entries
+    // that take it, ascending: a pass walks only those (a few dozen among hundreds of colliders and
+    // renderers, whose skipped tests would cost more than the calls).
+    std::vector<std::uint8_t> callbacks;
+    std::array<std::vector<std::size_t>, 3> takers;
     std::vector<ObjectId> startQueue;
     std::array<SystemList, 6> systems;
     int runningPasses = 0;       // system passes under way (a system may run a frame of its own)
@@ -90,14 +95,21 @@ void RunSystems(EPlayerLoopPhase phase) {
 void LogCallbackException(Component& c, const char* callback, const char* what) {
     Log::Error("{}.{} on '{}' threw: {}", TypeName(typeid(c)), callback, c.gameObject().name(), what);
 }
+
+/// The takers list of one EFrameCallback bit.
+std::size_t TakersSlot(std::uint8_t bit) {
+    return bit == Component::FIXED_UPDATE ? 0 : bit == Component::UPDATE ? 1 : 2;
+}
 } // namespace
 
-template <class F> void PlayerLoop::Dispatch(const char* callback, F&& call) {
-    auto& list = PlayerLoopStatics().behaviours;
+template <class F> void PlayerLoop::Dispatch(std::uint8_t bit, const char* callback, F&& call) {
+    auto& s = PlayerLoopStatics();
+    const auto& list = s.behaviours;
+    const auto& takers = s.takers[TakersSlot(bit)];
     // Components added during the pass wait for the next one; freed ones are null and skipped.
-    const std::size_t count = list.size();
+    const std::size_t count = takers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+        Component* c = list[takers[i]];
         if (c == nullptr || !c->updateReady_) {
             continue;
         }
@@ -149,9 +161,15 @@ bool PlayerLoop::HasSystem(const std::string& name) {
 }
 
 void PlayerLoop::Register(Component& c) {
-    auto& list = PlayerLoopStatics().behaviours;
-    c.loopIndex_ = list.size();
-    list.push_back(&c);
+    auto& s = PlayerLoopStatics();
+    c.loopIndex_ = s.behaviours.size();
+    s.behaviours.push_back(&c);
+    s.callbacks.push_back(c.frameCallbacks_);
+    for (std::uint8_t bit : {Component::FIXED_UPDATE, Component::UPDATE, Component::LATE_UPDATE}) {
+        if ((c.frameCallbacks_ & bit) != 0) {
+            s.takers[TakersSlot(bit)].push_back(c.loopIndex_);
+        }
+    }
 }
 
 void PlayerLoop::Unregister(Component& c) {
@@ -206,7 +224,7 @@ void PlayerLoop::RunFixedSteps() {
         s.fixedAccumulator -= step;
         ++steps;
         Time::BeginFixedStep();
-        Dispatch("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        Dispatch(Component::FIXED_UPDATE, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         RunSystems(EPlayerLoopPhase::FixedStep);
         CoroutineScheduler::RunFixedStepPhase();
         Time::EndFixedStep();
@@ -221,10 +239,24 @@ void PlayerLoop::Compact() {
     if (!s.needsCompaction) {
         return;
     }
-    std::erase(s.behaviours, nullptr);
-    for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
-        s.behaviours[i]->loopIndex_ = i;
+    for (auto& takers : s.takers) {
+        takers.clear();
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
+        if (Component* c = s.behaviours[i]) {
+            s.behaviours[kept] = c;
+            s.callbacks[kept] = s.callbacks[i];
+            for (std::uint8_t bit : {Component::FIXED_UPDATE, Component::UPDATE, Component::LATE_UPDATE}) {
+                if ((s.callbacks[kept] & bit) != 0) {
+                    s.takers[TakersSlot(bit)].push_back(kept);
+                }
+            }
+            c->loopIndex_ = kept++;
+        }
+    }
+    s.behaviours.resize(kept);
+    s.callbacks.resize(kept);
     s.needsCompaction = false;
 }
 
@@ -234,12 +266,12 @@ void PlayerLoop::RunFrame(float realDt) {
     RunFixedSteps();
     RunSystems(EPlayerLoopPhase::Input);
     RunStarts();
-    Dispatch("Update", [](Component& c) { c.Update(); });
+    Dispatch(Component::UPDATE, "Update", [](Component& c) { c.Update(); });
     CoroutineScheduler::RunFramePhase();
     InvokeScheduler::Run();
     RunSystems(EPlayerLoopPhase::Tweens);
     RunSystems(EPlayerLoopPhase::Animation);
-    Dispatch("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    Dispatch(Component::LATE_UPDATE, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     RunSystems(EPlayerLoopPhase::Render);
     CoroutineScheduler::RunEndOfFramePhase();
     RunSystems(EPlayerLoopPhase::EndOfFrame);

@@ -5,6 +5,7 @@
 //   Render systems → end-of-frame waits and EndOfFrame systems → deferred destroys → pending scene load.
 // Subsystems (physics, input, tweens, renderer) hook into their phase without the core knowing them.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -44,7 +45,7 @@ private:
     static void RunStarts();
     static void RunFixedSteps();
     static void Compact();
-    template <class F> static void Dispatch(const char* callback, F&& call);
+    template <class F> static void Dispatch(std::uint8_t bit, const char* callback, F&& call);
 };
 
 } // namespace engine

@@ -15,10 +15,12 @@ void CanvasGroup::Awake() {
 }
 
 namespace {
+// Walks the components in place (no list is built): every selectable asks each frame.
 template <class F> void ForEachGroupUp(const GameObject& object, F&& visit) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        for (auto* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) {
+        for (const auto& component : t->gameObject().components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group == nullptr || group->IsDestroyed() || !group->enabled()) {
                 continue;
             }
             if (!visit(*group) || group->ignoreParentGroups) {
