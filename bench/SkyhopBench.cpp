@@ -9,12 +9,13 @@
 //                      same iteration. Each bare frame does what the game needs of Bullet: one step, the
 //                      walk over every manifold point, and the shadow's ray straight down from the bottle
 //                      (nearest solid hit, the bottle and the triggers left out). The bare world is tuned
-//                      as a careful Bullet user would tune it: its static boxes sleep and only active
-//                      objects' bounds are refreshed, as the engine refreshes only its bodies'.
+//                      as the engine's is (TunedBulletWorld: static bounds set once, steps refresh only
+//                      the bodies').
 //   Skyhop_Build/N     WorldControl::SetupScene for an assembled level of N rooms (5, 10, 20), timed alone.
 // Counters: engine_ms and bare_ms per 300 frames, ratio = engine / bare (target at most 1.3); build_ms per
 // level (target under 20).
 #include "BenchEngine.h"
+#include "TunedBulletWorld.h"
 
 #include "bottle/BottleControl.h"
 #include "bottle/BottleResets.h"
@@ -114,9 +115,8 @@ double RunBare(const std::vector<StaticBox>& boxes, glm::vec3 start) {
     btCollisionDispatcher dispatcher(&configuration);
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    bench::TunedBulletWorld world(&dispatcher, &broadphase, &solver, &configuration);
     world.setGravity(btVector3(0, 0, 0));
-    world.setForceUpdateAllAabbs(false); // sleeping objects keep the bounds they were added with
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> statics;
     for (const StaticBox& b : boxes) {
@@ -130,10 +130,9 @@ double RunBare(const std::vector<StaticBox>& boxes, glm::vec3 start) {
             object->setCollisionFlags(object->getCollisionFlags() |
                                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
         }
-        object->setActivationState(ISLAND_SLEEPING);
         world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-        world.updateSingleAabb(object.get()); // with the contact margin, as a step's refresh would
+        world.Place(*object);
         shapes.push_back(std::move(shape));
         statics.push_back(std::move(object));
     }

@@ -6,7 +6,12 @@ namespace engine::physics3d_detail {
 
 void BulletWorld::updateAabbs() {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        updateSingleAabb(m_nonStaticRigidBodies[i]);
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        // A sleeping dynamic body stays put: everything that places one wakes it. A kinematic body is
+        // moved without waking, so it is refreshed asleep or not.
+        if (body->isActive() || body->isKinematicObject()) {
+            updateSingleAabb(body);
+        }
     }
 }
 

@@ -17,8 +17,8 @@ class BulletWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-    /// The bounds of the dynamic and kinematic bodies, sleeping ones included (as Bullet's full refresh
-    /// would: a body teleported while asleep must be found at its new place).
+    /// The bounds of the awake dynamic bodies (a teleport wakes a body) and of every kinematic body (moved
+    /// without waking).
     void updateAabbs() override;
 };
 
