@@ -212,7 +212,7 @@ void SkyhopScene::RegisterComponents() {
     RegisterBottleComponents();
 }
 
-void SkyhopScene::Build(engine::Scene&) {
+void SkyhopScene::Build(engine::Scene& scene) {
     // The room templates name these components; registering again replaces, so every load may do it.
     RegisterComponents();
     GameObject::Create("GameSettings")->AddComponent<GameSettings>();
@@ -233,12 +233,13 @@ void SkyhopScene::Build(engine::Scene&) {
     manager->bottle = &bottle;
     manager->world = &world;
     manager->loudspeakerSounds = {"level_done"};
-    installer->Install(*play, *manager);
     managerObject->SetActive(true);
 
     auto* hudObject = GameObject::Create("SkyhopHud");
     auto* hud = hudObject->AddComponent<SkyhopHud>();
     MakeScreen(*hud);
+    // Last, so every object made above is injected; nothing wakes before the build ends.
+    installer->Install(scene, *play, *manager);
 }
 
 } // namespace bottle
