@@ -9,6 +9,7 @@
 #include "bottle/BottleRig.h"
 #include "bottle/BottleShadow.h"
 #include "bottle/BottleStrings.h"
+#include "bottle/BottleTweaksPanel.h"
 #include "bottle/CameraFollow.h"
 #include "bottle/CameraFovAdjuster.h"
 #include "bottle/CameraVipMode.h"
@@ -220,6 +221,9 @@ void SkyhopScene::Build(engine::Scene& scene) {
     BottleControl& bottle = BottleRig::Create();
     MakeShadow(bottle);
     MakeCameraRig(bottle);
+#ifndef NDEBUG
+    BottleTweaksPanel::Create(bottle); // the flight's tuning panel, behind F2
+#endif
 
     // The play controller before the game manager, both before the screens: each subscribes to the
     // streams of the ones made before it.
