@@ -55,7 +55,7 @@ TweakableFloat* MakeRow(engine::Transform& panel, int row, const char* name, flo
     slider->fillRect = &UIBuilder::Rect(fill->gameObject());
     engine::Image* handle =
         UIBuilder::MakeImage(track->transform(), "Handle",
-                             {.size = {56.0f, 56.0f}, .colour = UIBuilder::Hex(0xFFFFFF), .radius = 28.0f});
+                             {.size = {56.0f, 56.0f}, .colour = UIBuilder::Hex(0xE8673A), .radius = 28.0f});
     handle->raycastTarget = false;
     slider->handleRect = &UIBuilder::Rect(handle->gameObject());
     tweak->slider = slider;

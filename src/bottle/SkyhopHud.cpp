@@ -38,14 +38,16 @@ void SkyhopHud::Update() {
         shownLevel_ = level;
         text->SetText(common::Formatted(BottleStrings::Tr("level"), {std::to_string(level)}));
     }
+    const BottleGameManager* manager = BottleGameManager::Instance();
+    const bool inMenu = manager != nullptr && manager->CurrentState() == BottleGameManager::State::MainMenu;
     GamePlayControl* play = GamePlayControl::Instance();
     if (engine::Image* fill = progressFill.Get();
         fill != nullptr && play != nullptr && play->ProgressControl()) {
-        fill->fillAmount = play->ProgressControl()->CurrentProgressNormalized;
+        // Before the first tap of an attempt the bar is empty, not the last attempt's.
+        fill->fillAmount = inMenu ? 0.0f : play->ProgressControl()->CurrentProgressNormalized;
     }
     if (engine::GameObject* h = hint.Get()) {
-        const BottleGameManager* manager = BottleGameManager::Instance();
-        h->SetActive(manager != nullptr && manager->CurrentState() == BottleGameManager::State::MainMenu);
+        h->SetActive(inMenu);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "bottle/SkyhopHud.h"
 #include "channel/ADManager.h"
 #include "engine/physics3d/Collision.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,14 @@ TEST_F(SkyhopHudTest, ALossOffersARevivalPaidByAVideo) {
     Crash();
     EXPECT_TRUE(hud->lostCard->activeSelf());
     EXPECT_FALSE(hud->reviveButton->activeSelf());
+    play->progressControl->CurrentProgressNormalized = 0.6f; // where the lost attempt got to
+    Step(1);
+    EXPECT_FLOAT_EQ(hud->progressFill->fillAmount, 0.6f);
     hud->OnRestartClick();
     EXPECT_EQ(manager->CurrentState(), bottle::BottleGameManager::State::MainMenu);
     EXPECT_FALSE(manager->ReviveUsed());
+    Step(1);
+    EXPECT_FLOAT_EQ(hud->progressFill->fillAmount, 0.0f) << "the new attempt's bar starts empty";
 }
 
 TEST_F(SkyhopHudTest, AWinShowsTheRewardHalfASecondLaterAndAddsIt) {
