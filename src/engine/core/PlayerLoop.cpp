@@ -108,7 +108,8 @@ template <class F> void PlayerLoop::Dispatch(std::uint8_t bit, const char* callb
     const auto& takers = s.takers[TakersSlot(bit)];
     // Components added during the pass wait for the next one; freed ones are null and skipped.
     const std::size_t count = takers.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // A reset inside a callback empties both lists: the pass then stops instead of reading past them.
+    for (std::size_t i = 0; i < count && i < takers.size() && takers[i] < list.size(); ++i) {
         Component* c = list[takers[i]];
         if (c == nullptr || !c->updateReady_) {
             continue;

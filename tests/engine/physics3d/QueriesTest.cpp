@@ -130,35 +130,35 @@ INSTANTIATE_TEST_SUITE_P(
                                   c.transform().SetPosition({6.0f, 0.0f, 0.0f});
                               }},
                     CrateMove{"TransformThenSteps", false,
-                              [](Queries3DMoves& t, GameObject& c) {
+                              [](Queries3DMoves& world, GameObject& c) {
                                   c.transform().SetPosition({6.0f, 0.0f, 0.0f});
-                                  t.Step(3);
+                                  world.Step(3);
                               }},
                     CrateMove{"Parent", false,
-                              [](Queries3DMoves& t, GameObject& c) {
+                              [](Queries3DMoves& world, GameObject& c) {
                                   c.transform().parent()->SetPosition({3.0f, 0.0f, 0.0f});
-                                  t.Step(1);
+                                  world.Step(1);
                               }},
                     CrateMove{"Centre", false,
                               [](Queries3DMoves&, GameObject& c) {
                                   c.GetComponent<engine::BoxCollider>()->SetCenter({3.0f, 0.0f, 0.0f});
                               }},
                     CrateMove{"KinematicMove", true,
-                              [](Queries3DMoves& t, GameObject& c) {
+                              [](Queries3DMoves& world, GameObject& c) {
                                   c.GetComponent<engine::Rigidbody>()->MovePosition({6.0f, 0.0f, 0.0f});
-                                  t.Step(1);
+                                  world.Step(1);
                               }},
                     CrateMove{
                         "KinematicTrigger", true,
-                        [](Queries3DMoves& t, GameObject& c) {
+                        [](Queries3DMoves& world, GameObject& c) {
                             // A trigger carried by the body is an object of its own, moved after each step.
                             auto* zone = GameObject::Create("Zone", &c.transform());
                             zone->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
                             zone->AddComponent<engine::BoxCollider>(glm::vec3(1.0f))->SetIsTrigger(true);
                             c.GetComponent<engine::BoxCollider>()->SetEnabled(false);
-                            t.Step(2);
+                            world.Step(2);
                             c.GetComponent<engine::Rigidbody>()->MovePosition({6.0f, 0.0f, 0.0f});
-                            t.Step(1);
+                            world.Step(1);
                         }}),
     [](const testing::TestParamInfo<CrateMove>& move) { return std::string(move.param.name); });
 
