@@ -2,7 +2,8 @@
 // runs the same episode twice in one iteration: through the engine (a scene of GameObjects with Rigidbody
 // and BoxCollider, PlayerLoop::RunFrame at the fixed dt, so exactly one fixed step per frame with sync,
 // write-back and contact diffing) and through a bare btDiscreteDynamicsWorld holding the same bodies,
-// added in the same order. Manual time is the engine's thread CPU time.
+// added in the same order, tuned as the engine's is (TunedBulletWorld: the furniture's bounds are set once,
+// each step refreshes only the bodies'). Manual time is the engine's thread CPU time.
 // The bare world does what any game on Bullet must to hear about contacts: after each step it walks the
 // dispatcher's manifolds, keeps the pairs with a point within the contact offset, and diffs them against
 // the step before into begins and ends; with scripts that read stays it also reads every touching point.
@@ -14,6 +15,7 @@
 // with the physics system taken out, and physics_ratio = (engine − loop) / bare, the physics layer's own
 // cost beside bare Bullet.
 #include "BenchEngine.h"
+#include "TunedBulletWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -219,7 +221,7 @@ double RunBare(int count, bool stays, std::vector<glm::vec3>& finalPositions, lo
     btCollisionDispatcher dispatcher(&configuration);
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    bench::TunedBulletWorld world(&dispatcher, &broadphase, &solver, &configuration);
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     gCalculateCombinedFrictionCallback = &Friction;
     gCalculateCombinedRestitutionCallback = &Restitution;
@@ -236,6 +238,7 @@ double RunBare(int count, bool stays, std::vector<glm::vec3>& finalPositions, lo
         object->setFriction(0.6f);
         world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        world.Place(*object);
         shapes.push_back(std::move(shape));
         statics.push_back(std::move(object));
     }

@@ -2,15 +2,20 @@
 // level build:
 //   Skyhop_Frame       the scene "Skyhop" with a 12-room assembled level, the bottle flipping from table to
 //                      table (a kick every 0.9 s), 300 frames of the whole game — controllers, cameras,
-//                      shadow ray, one 0.02 s step of the 3D world per frame — timed, and 300 steps of a bare
-//                      btDiscreteDynamicsWorld with the level's colliders as static boxes and one dynamic box
-//                      for the bottle kicked the same way (continuous detection as the bottle has it, the
-//                      finish and checkpoints as no-response boxes), on the same thread in the same
-//                      iteration.
+//                      shadow ray, one 0.02 s step of the 3D world per frame — timed, and 300 frames of a
+//                      bare btDiscreteDynamicsWorld with the level's colliders as static boxes and one
+//                      dynamic box for the bottle kicked the same way (continuous detection as the bottle
+//                      has it, the finish and checkpoints as no-response boxes), on the same thread in the
+//                      same iteration. Each bare frame does what the game needs of Bullet: one step, the
+//                      walk over every manifold point, and the shadow's ray straight down from the bottle
+//                      (nearest solid hit, the bottle and the triggers left out). The bare world is tuned
+//                      as the engine's is (TunedBulletWorld: static bounds set once, steps refresh only
+//                      the bodies').
 //   Skyhop_Build/N     WorldControl::SetupScene for an assembled level of N rooms (5, 10, 20), timed alone.
 // Counters: engine_ms and bare_ms per 300 frames, ratio = engine / bare (target at most 1.3); build_ms per
 // level (target under 20).
 #include "BenchEngine.h"
+#include "TunedBulletWorld.h"
 
 #include "bottle/BottleControl.h"
 #include "bottle/BottleResets.h"
@@ -93,12 +98,24 @@ std::vector<StaticBox> LevelBoxes() {
     return boxes;
 }
 
+/// The shadow's ray: the nearest solid hit below the bottle, passing through the bottle and the triggers.
+struct ShadowRay final : btCollisionWorld::ClosestRayResultCallback {
+    ShadowRay(const btVector3& from, const btVector3& to, const btCollisionObject* bottle)
+        : ClosestRayResultCallback(from, to), bottle(bottle) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object != bottle && object->hasContactResponse() &&
+               ClosestRayResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* bottle;
+};
+
 double RunBare(const std::vector<StaticBox>& boxes, glm::vec3 start) {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher(&configuration);
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    bench::TunedBulletWorld world(&dispatcher, &broadphase, &solver, &configuration);
     world.setGravity(btVector3(0, 0, 0));
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> statics;
@@ -115,6 +132,7 @@ double RunBare(const std::vector<StaticBox>& boxes, glm::vec3 start) {
         }
         world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        world.Place(*object);
         shapes.push_back(std::move(shape));
         statics.push_back(std::move(object));
     }
@@ -141,8 +159,15 @@ double RunBare(const std::vector<StaticBox>& boxes, glm::vec3 start) {
         // What the engine reads back each step: the pose, and every manifold's points.
         benchmark::DoNotOptimize(body.getWorldTransform());
         for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-            benchmark::DoNotOptimize(dispatcher.getManifoldByIndexInternal(m)->getNumContacts());
+            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+            for (int p = 0; p < manifold->getNumContacts(); ++p) {
+                benchmark::DoNotOptimize(manifold->getContactPoint(p).getDistance());
+            }
         }
+        const btVector3 from = body.getWorldTransform().getOrigin();
+        ShadowRay ray(from, from - btVector3(0.0f, 20.0f, 0.0f), &body);
+        world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+        benchmark::DoNotOptimize(ray.m_hitPointWorld);
     }
     const double elapsed = Seconds() - t0;
     world.removeRigidBody(&body);

@@ -9,6 +9,7 @@
 #include "bottle/GameSettings.h"
 #include "bottle/GameTitle.h"
 #include "bottle/WorldControl.h"
+#include "common/DiContainer.h"
 
 #include "engine/audio/SoundGroupManager.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,10 @@ const char* StateName(BottleGameManager::State state) {
 } // namespace
 
 // ---- life cycle ----------------------------------------------------------------------------------------
+
+void BottleGameManager::Inject(const common::DiContainer& container) {
+    gamePlay = &container.Resolve<GamePlayControl>();
+}
 
 void BottleGameManager::Awake() {
     instance_.Claim(*this);

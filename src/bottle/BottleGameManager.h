@@ -4,6 +4,7 @@
 // a revive may be offered. Publishes every change of its state machine.
 #include "bottle/LevelColorData.h"
 
+#include "common/IInjectable.h"
 #include "common/StateChange.h"
 #include "common/StateMachine.h"
 #include "common/Subject.h"
@@ -22,7 +23,7 @@ class GameData;
 class GamePlayControl;
 class WorldControl;
 
-class BottleGameManager : public engine::Component {
+class BottleGameManager : public engine::Component, public common::IInjectable {
 public:
     enum class State { MainMenu = 0, GamePlay = 1, GameFinish = 2 };
     using StateChange = common::StateChange<State>;
@@ -62,6 +63,8 @@ public:
     bool NeedRevive() const;
     bool VipModeEnabled() const;
 
+    /// Takes the scene's play controller.
+    void Inject(const common::DiContainer& container) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

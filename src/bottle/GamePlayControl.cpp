@@ -4,10 +4,15 @@
 #include "bottle/BottleGameManager.h"
 
 #include "channel/ADManager.h"
+#include "common/DiContainer.h"
 #include "engine/audio/SoundGroupManager.h"
 #include "engine/core/Log.h"
 
 namespace bottle {
+
+void GamePlayControl::Inject(const common::DiContainer& container) {
+    progressControl = container.ResolveShared<LevelProgressControl>();
+}
 
 void GamePlayControl::Awake() {
     instance_.Claim(*this);

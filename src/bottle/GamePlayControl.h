@@ -4,6 +4,7 @@
 // of its state machine.
 #include "bottle/LevelProgressControl.h"
 
+#include "common/IInjectable.h"
 #include "common/StateChange.h"
 #include "common/StateMachine.h"
 #include "common/Subject.h"
@@ -21,7 +22,7 @@ namespace bottle {
 class BottleControl;
 class WorldControl;
 
-class GamePlayControl : public engine::Component {
+class GamePlayControl : public engine::Component, public common::IInjectable {
 public:
     enum class State { Idle = 0, Start = 1, Run = 2, Finish = 3, Undefined = 4 };
     using StateChange = common::StateChange<State>;
@@ -32,7 +33,7 @@ public:
     engine::Ref<WorldControl> world;
     std::string levelDoneSound = "level_done";
     std::string levelLoseSound = "level_lose";
-    /// The scene's shared progress object, filled by the installer.
+    /// The scene's shared progress object, filled by injection (a new one of its own when none was).
     std::shared_ptr<LevelProgressControl> progressControl;
 
     bool IsWon() const { return isWon_; }
@@ -47,6 +48,8 @@ public:
     /// A tap on the play backdrop: a kick while running.
     void Backdrop_PointerDown();
 
+    /// Takes the scene's shared progress object.
+    void Inject(const common::DiContainer& container) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -1,13 +1,16 @@
 #pragma once
-// SkyhopInstaller: the scene's wiring of shared instances. It registers the scene's game manager, play
-// controller and one new progress object as the single instances of their types, and fills the references
-// of the objects that need them (injection), before any of them wakes up.
-#include "bottle/LevelProgressControl.h"
+// SkyhopInstaller: the scene's wiring of shared instances. It binds the scene's game manager, play
+// controller and one new progress object as the single instances of their types in the scene's container,
+// and injects every object that needs them (IInjectable), before any of them wakes. Objects made later (a
+// screen made on first show) take theirs from container() before they are switched on.
+#include "common/DiContainer.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 
-#include <memory>
+namespace engine {
+class Scene;
+}
 
 namespace bottle {
 
@@ -16,11 +19,18 @@ class GamePlayControl;
 
 class SkyhopInstaller : public engine::Component {
 public:
-    /// The shared progress object; one per scene.
-    std::shared_ptr<LevelProgressControl> progress = std::make_shared<LevelProgressControl>();
+    static SkyhopInstaller* Instance() { return instance_.Get(); }
 
-    /// Injects the single instances into the play controller and the game manager.
-    void Install(GamePlayControl& gamePlay, BottleGameManager& manager);
+    /// Binds the three single instances and injects the scene's objects; call at the end of the scene's
+    /// build, while nothing has woken yet.
+    void Install(engine::Scene& scene, GamePlayControl& gamePlay, BottleGameManager& manager);
+    const common::DiContainer& container() const { return container_; }
+
+    void Awake() override;
+
+private:
+    static inline engine::SceneInstance<SkyhopInstaller> instance_{engine::EInstancePolicy::LastWins};
+    common::DiContainer container_{"Skyhop"};
 };
 
 } // namespace bottle

@@ -8,6 +8,7 @@
 #include "bottle/BottleGameManager.h"
 #include "bottle/BottleRig.h"
 #include "bottle/BottleShadow.h"
+#include "bottle/BottleTweaksPanel.h"
 #include "bottle/CameraFollow.h"
 #include "bottle/CameraFovAdjuster.h"
 #include "bottle/CameraVipMode.h"
@@ -159,7 +160,7 @@ WorldControl& SkyhopScene::BuildWorld() {
     return MakeWorld();
 }
 
-void SkyhopScene::Build(engine::Scene&) {
+void SkyhopScene::Build(engine::Scene& scene) {
     // The room templates name these components; registering again replaces, so every load may do it.
     RegisterComponents();
     GameObject::Create("GameSettings")->AddComponent<GameSettings>();
@@ -169,6 +170,9 @@ void SkyhopScene::Build(engine::Scene&) {
     BottleControl& bottle = BottleRig::Create();
     MakeShadow(bottle);
     MakeCameraRig(bottle);
+#ifndef NDEBUG
+    BottleTweaksPanel::Create(bottle); // the flight's tuning panel, behind F2
+#endif
 
     // The play controller before the game manager, both before the screens: each subscribes to the
     // streams of the ones made before it.
@@ -182,13 +186,14 @@ void SkyhopScene::Build(engine::Scene&) {
     manager->bottle = &bottle;
     manager->world = &world;
     manager->loudspeakerSounds = {"loudspeaker_01", "loudspeaker_02", "loudspeaker_03"};
-    installer->Install(*play, *manager);
     managerObject->SetActive(true);
 
     MakeBackdrop();
 
     GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
     MakeRigidBodyInfo(bottle);
+    // Last, so every object made above is injected; nothing wakes before the build ends.
+    installer->Install(scene, *play, *manager);
 }
 
 } // namespace bottle

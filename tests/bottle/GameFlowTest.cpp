@@ -3,6 +3,8 @@
 #include "SkyhopWorld.h"
 
 #include "bottle/GameSettings.h"
+#include "bottle/LevelProgressControl.h"
+#include "bottle/SkyhopInstaller.h"
 #include "engine/physics3d/Collision.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,17 @@ protected:
     std::vector<GamePlayControl::StateChange> playChanges;
     std::vector<BottleGameManager::StateChange> gameChanges;
 };
+
+TEST_F(GameFlowTest, TheInstallerSharesOneProgressObjectAndThePlayControllerThroughTheContainer) {
+    const bottle::SkyhopInstaller* installer = bottle::SkyhopInstaller::Instance();
+    ASSERT_NE(installer, nullptr);
+    const common::DiContainer& container = installer->container();
+    EXPECT_EQ(&container.Resolve<GamePlayControl>(), play);
+    EXPECT_EQ(&container.Resolve<BottleGameManager>(), manager);
+    EXPECT_EQ(manager->gamePlay.Get(), play);
+    ASSERT_NE(play->progressControl, nullptr);
+    EXPECT_EQ(play->progressControl, container.ResolveShared<bottle::LevelProgressControl>());
+}
 
 TEST_F(GameFlowTest, StartingAnnouncesStartToRunTwiceAndKicksOnce) {
     EXPECT_EQ(play->CurrentState(), PlayState::Undefined);

@@ -100,7 +100,8 @@ template <class F> void PlayerLoop::Dispatch(std::size_t which, const char* call
     auto& list = PlayerLoopStatics().lists[which];
     // Components added during the pass wait for the next one; freed ones are null and skipped.
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // A reset inside a callback empties the list: the pass then stops instead of reading past it.
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         Component* c = list[i];
         if (c == nullptr || !c->updateReady_) {
             continue;

@@ -60,10 +60,18 @@ std::uint64_t& AnyChangeCounter() {
     static std::uint64_t changes = 0;
     return changes;
 }
+std::uint64_t& WatchedChangeCounter() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
 } // namespace
 
 std::uint64_t Transform::anyChangeCount() {
     return AnyChangeCounter();
+}
+
+std::uint64_t Transform::watchedChangeCount() {
+    return WatchedChangeCounter();
 }
 
 void Transform::MarkChanged() {
@@ -71,6 +79,9 @@ void Transform::MarkChanged() {
     inverseDirty_ = true;
     ++changeCount_;
     ++AnyChangeCounter();
+    if (watched_) {
+        ++WatchedChangeCounter();
+    }
     for (Transform* child : children_) {
         child->MarkChanged();
     }

@@ -81,6 +81,11 @@ public:
     std::uint64_t changeCount() const { return changeCount_; }
     /// Increases whenever any transform changes: unchanged since a moment, no transform moved since.
     static std::uint64_t anyChangeCount();
+    /// Marks this transform as followed by a system (physics colliders and bodies); it stays marked.
+    void Watch() { watched_ = true; }
+    /// Increases whenever a watched transform changes, or an ancestor of one: unchanged since a moment,
+    /// nothing a system follows moved since (a camera or a shadow moving every frame does not count).
+    static std::uint64_t watchedChangeCount();
 
 protected:
     /// Called after the parent changed (RectTransform recomputes its placement here).
@@ -106,6 +111,7 @@ private:
     mutable glm::mat4 worldInverse_{1.0f};
     mutable bool inverseDirty_ = true;
     std::uint64_t changeCount_ = 0;
+    bool watched_ = false;
 };
 
 /// Euler helpers (degrees; applied z, then x, then y).

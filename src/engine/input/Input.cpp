@@ -6,7 +6,7 @@
 #include "engine/core/PlayerLoop.h"
 
 #include <deque>
-#include <map>
+#include <unordered_map>
 
 namespace engine {
 
@@ -46,10 +46,17 @@ struct KeyState {
     bool up = false;
 };
 
+/// Hashes key names as views, so a lookup by a literal builds no string (games ask every frame).
+struct KeyNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using KeyNameIndex = std::unordered_map<std::string, int, KeyNameHash, std::equal_to<>>;
+
 struct InputState {
     std::vector<std::string> names = MakeKeyNames();
-    std::map<std::string, int, std::less<>> index = [this] {
-        std::map<std::string, int, std::less<>> m;
+    KeyNameIndex index = [this] {
+        KeyNameIndex m;
         for (std::size_t i = 0; i < names.size(); ++i) {
             m.emplace(names[i], static_cast<int>(i));
         }

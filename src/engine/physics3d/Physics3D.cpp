@@ -42,18 +42,30 @@ bool ValidLayer(int layer) {
     return layer >= 0 && layer < 32;
 }
 
-std::vector<PhysicsWorld3D*> Worlds() {
-    std::vector<PhysicsWorld3D*> worlds;
+/// The worlds of the loaded scenes (at most two, no heap: queries run every frame).
+class WorldList {
+public:
+    PhysicsWorld3D* const* begin() const { return worlds_.data(); }
+    PhysicsWorld3D* const* end() const { return worlds_.data() + count_; }
+    void Add(PhysicsWorld3D* world) { worlds_[count_++] = world; }
+
+private:
+    std::array<PhysicsWorld3D*, 2> worlds_{};
+    std::size_t count_ = 0;
+};
+
+WorldList Worlds() {
+    WorldList worlds;
     for (Scene* scene : SceneManager::LoadedScenes()) {
         if (auto* world = scene->FindExtension<PhysicsWorld3D>()) {
-            worlds.push_back(world);
+            worlds.Add(world);
         }
     }
     return worlds;
 }
 
 /// Every loaded scene's world, brought up to date with moves made by code.
-std::vector<PhysicsWorld3D*> SyncedWorlds() {
+WorldList SyncedWorlds() {
     Physics3D::SyncTransforms();
     return Worlds();
 }
@@ -99,7 +111,9 @@ void Physics3D::SyncTransforms() {
     AdoptOrphans();
     for (PhysicsWorld3D* world : Worlds()) {
         world->Sync();
-        world->bullet().updateAabbs(); // queries read the broadphase, which the step would update
+        // Queries read the broadphase: the bodies teleported by the sync get their bounds now (static
+        // colliders got theirs when they were placed).
+        world->bullet().updateAabbs();
     }
 }
 
@@ -244,8 +258,9 @@ RaycastHit3D Physics3D::Raycast(const glm::vec3& origin, const glm::vec3& direct
     }
     const glm::vec3 end = origin + direction / dirLength * length;
     RaycastHit3D best;
+    static std::vector<RaycastHit3D> hit; // kept: a query a frame need not allocate (no query nests)
     for (PhysicsWorld3D* world : SyncedWorlds()) {
-        std::vector<RaycastHit3D> hit;
+        hit.clear();
         world->Ray(origin, end, layerMask, Physics3DStatics().queriesHitTriggers, true, hit);
         if (!hit.empty() && (!best || hit.front().distance < best.distance)) {
             best = hit.front();

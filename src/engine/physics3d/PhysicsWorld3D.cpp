@@ -5,6 +5,7 @@
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/BulletConvert.h"
+#include "engine/physics3d/BulletWorld.h"
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/CylinderCollider.h"
@@ -110,8 +111,8 @@ PhysicsWorld3D::PhysicsWorld3D(Scene& scene)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()), filter_(std::make_unique<LayerFilter>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<physics3d_detail::BulletWorld>(dispatcher_.get(), broadphase_.get(),
+                                                             solver_.get(), configuration_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBt(Physics3D::gravity()));
     gCalculateCombinedFrictionCallback = &CombinedFriction;
@@ -197,6 +198,7 @@ void PhysicsWorld3D::Add(Collider& c) {
         c.listensStep_ = -1; // the cache counts another world's steps
         AddTo(colliders_, c);
     }
+    c.transform().Watch(); // its moves, and its ancestors', count for the skip in SyncColliders
     c.shapeDirty_ = true;
     ++structure_;
 }
@@ -369,10 +371,13 @@ void PhysicsWorld3D::AddToWorld(Collider& c) {
         c.ownObject_->forceActivationState(DISABLE_DEACTIVATION);
         world_->addCollisionObject(c.ownObject_.get(), btBroadphaseProxy::DefaultFilter,
                                    btBroadphaseProxy::AllFilter);
-        return;
+    } else {
+        world_->addCollisionObject(c.ownObject_.get(), btBroadphaseProxy::StaticFilter,
+                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
-    world_->addCollisionObject(c.ownObject_.get(), btBroadphaseProxy::StaticFilter,
-                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    // The steps refresh only the bodies' bounds (BulletWorld): this object's are set here and whenever it
+    // is placed again, with the contact margin a step's refresh would add.
+    world_->updateSingleAabb(c.ownObject_.get());
 }
 
 void PhysicsWorld3D::RemoveFromWorld(Collider& c) {
@@ -428,7 +433,7 @@ void PhysicsWorld3D::PlaceOwnObject(Collider& c) {
 // ---- sync ---------------------------------------------------------------------------------------------
 
 PhysicsWorld3D::SyncMark PhysicsWorld3D::Mark() const {
-    return {Transform::anyChangeCount(), GameObject::layerOrSceneChangeCount(), Object::DestroyedCount(),
+    return {Transform::watchedChangeCount(), GameObject::layerOrSceneChangeCount(), Object::DestroyedCount(),
             structure_, edits_};
 }
 
@@ -1060,6 +1065,20 @@ void PhysicsWorld3D::Ray(const glm::vec3& origin, const glm::vec3& end, std::uin
         btVector3 from, to;
         float length = 0.0f;
         std::vector<RaycastHit3D>* out = nullptr;
+        // Objects the filter refuses whole are left out before Bullet tests the ray against their shapes
+        // (the caster's own body, triggers, masked layers); a body stays in while any of its shapes passes.
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (!RayResultCallback::needsCollision(proxy)) {
+                return false;
+            }
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (object->getUserIndex2() != OWNER_BODY) {
+                return filter.Accept(world->ColliderAt(object, 0));
+            }
+            const auto* rb = static_cast<const Rigidbody*>(object->getUserPointer());
+            return std::any_of(rb->shapeColliders_.begin(), rb->shapeColliders_.end(),
+                               [this](const Collider* c) { return filter.Accept(c); });
+        }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : 0;
             Collider* c = world->ColliderAt(r.m_collisionObject, child);

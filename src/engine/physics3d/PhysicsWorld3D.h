@@ -156,7 +156,9 @@ private:
     }
 
     /// What the colliders follow, counted when the last step had written its poses back. While every
-    /// count is unchanged, no collider can need a sync: the per-step walk over them is skipped.
+    /// count is unchanged, no collider can need a sync: the per-step walk over them is skipped. Moves
+    /// count only for watched transforms (every collider's is), so a camera moving each frame does not
+    /// cost a walk.
     struct SyncMark {
         std::uint64_t transforms = 0, layersAndScenes = 0, destroyed = 0, structure = 0, edits = 0;
         bool operator==(const SyncMark&) const = default;

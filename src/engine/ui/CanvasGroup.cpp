@@ -5,8 +5,21 @@
 
 namespace engine {
 
+namespace {
+/// Groups alive in the process: while there are none, no walk up the hierarchy can find one.
+int& LiveGroups() {
+    static int groups = 0;
+    return groups;
+}
+} // namespace
+
+CanvasGroup::CanvasGroup() {
+    ++LiveGroups();
+}
+
 // The canvases remember each graphic's groups; a group that comes or goes changes them.
 CanvasGroup::~CanvasGroup() {
+    --LiveGroups();
     Canvas::NoteTreeChanged();
 }
 
@@ -15,10 +28,15 @@ void CanvasGroup::Awake() {
 }
 
 namespace {
+// Walks the components in place (no list is built): every selectable asks each frame.
 template <class F> void ForEachGroupUp(const GameObject& object, F&& visit) {
+    if (LiveGroups() == 0) {
+        return; // every selectable asks each frame; most scenes have no group at all
+    }
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        for (auto* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) {
+        for (const auto& component : t->gameObject().components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group == nullptr || group->IsDestroyed() || !group->enabled()) {
                 continue;
             }
             if (!visit(*group) || group->ignoreParentGroups) {

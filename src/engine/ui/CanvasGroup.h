@@ -8,6 +8,7 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup();
     ~CanvasGroup() override;
     /// Tells the canvases a group came, so raycasts see it.
     void Awake() override;

@@ -275,4 +275,40 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
     EXPECT_EQ(fixed, 75);
 }
 
+// The loops call only the frame callbacks a type overrides, itself or through a base class, and keep
+// that knowledge beside each component as destroyed ones are compacted away.
+TEST_F(Lifecycle, FrameCallbacksReachEveryTypeThatOverridesThemAcrossCompaction) {
+    LoadScene([](engine::Scene&) {});
+    struct Quiet : engine::Component {};
+    struct Updates : engine::Component {
+        std::vector<std::string>* log;
+        explicit Updates(std::vector<std::string>* l) : log(l) {}
+        void Update() override { log->push_back(gameObject().name() + ".Update"); }
+    };
+    struct Inherits : Updates {
+        using Updates::Updates;
+    };
+    struct Late : engine::Component {
+        std::vector<std::string>* log;
+        explicit Late(std::vector<std::string>* l) : log(l) {}
+        void FixedUpdate() override { log->push_back(gameObject().name() + ".FixedUpdate"); }
+        void LateUpdate() override { log->push_back(gameObject().name() + ".LateUpdate"); }
+    };
+    GameObject* quiet = GameObject::Create("Q");
+    quiet->AddComponent<Quiet>();
+    GameObject::Create("Q2")->AddComponent<Quiet>();
+    GameObject::Create("U")->AddComponent<Updates>(&journal);
+    GameObject::Create("I")->AddComponent<Inherits>(&journal);
+    engine::Destroy(quiet);
+    Step(1);
+    journal.clear();
+    GameObject::Create("L")->AddComponent<Late>(&journal); // joins the list after the compaction
+    dt = 0.02f;
+    Step(1);
+    EXPECT_THAT(journal, ElementsAre("U.Update", "I.Update", "L.LateUpdate"));
+    Step(1);
+    EXPECT_THAT(journal, ElementsAre("U.Update", "I.Update", "L.LateUpdate", "L.FixedUpdate", "U.Update",
+                                     "I.Update", "L.LateUpdate"));
+}
+
 } // namespace

@@ -92,6 +92,76 @@ TEST_F(Queries3D, OverlapsHonourTheMaskTheTriggerSwitchAndTheShapesRotation) {
     (void)ball;
 }
 
+// Static colliders keep the bounds they were placed with (steps and queries refresh only the bodies'),
+// so every way furniture moves must place them again: a ray finds the crate where it went, not where it was.
+class Queries3DMoves;
+struct CrateMove {
+    const char* name;
+    bool kinematic; // the crate rides on a kinematic body
+    std::function<void(Queries3DMoves&, GameObject& crate)> move;
+};
+
+class Queries3DMoves : public Queries3D, public testing::WithParamInterface<CrateMove> {};
+
+TEST_P(Queries3DMoves, ARayFindsAMovedCrateAtItsNewPlaceAndNotAtItsOld) {
+    auto* holder = GameObject::Create("Holder");
+    GameObject* crate = Crate("Crate", 3.0f);
+    crate->transform().SetParent(&holder->transform(), true);
+    if (GetParam().kinematic) {
+        crate->AddComponent<engine::Rigidbody>(
+            engine::RigidbodyDef{.isKinematic = true, .useGravity = false});
+    }
+    Step(5); // quiet steps: the crate's bounds are settled where it stands
+    ASSERT_NEAR(Physics3D::Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}).distance, 2.5f, 1e-3f);
+    GetParam().move(*this, *crate);
+    const engine::RaycastHit3D along = Physics3D::Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(along) << GetParam().name;
+    EXPECT_NEAR(along.distance, 5.5f, 1e-3f) << GetParam().name;
+    EXPECT_FALSE(Physics3D::Raycast({3.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}))
+        << GetParam().name << ": old place";
+    EXPECT_TRUE(Physics3D::Raycast({6.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}))
+        << GetParam().name << ": new place";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, Queries3DMoves,
+    testing::Values(CrateMove{"Transform", false,
+                              [](Queries3DMoves&, GameObject& c) {
+                                  c.transform().SetPosition({6.0f, 0.0f, 0.0f});
+                              }},
+                    CrateMove{"TransformThenSteps", false,
+                              [](Queries3DMoves& world, GameObject& c) {
+                                  c.transform().SetPosition({6.0f, 0.0f, 0.0f});
+                                  world.Step(3);
+                              }},
+                    CrateMove{"Parent", false,
+                              [](Queries3DMoves& world, GameObject& c) {
+                                  c.transform().parent()->SetPosition({3.0f, 0.0f, 0.0f});
+                                  world.Step(1);
+                              }},
+                    CrateMove{"Centre", false,
+                              [](Queries3DMoves&, GameObject& c) {
+                                  c.GetComponent<engine::BoxCollider>()->SetCenter({3.0f, 0.0f, 0.0f});
+                              }},
+                    CrateMove{"KinematicMove", true,
+                              [](Queries3DMoves& world, GameObject& c) {
+                                  c.GetComponent<engine::Rigidbody>()->MovePosition({6.0f, 0.0f, 0.0f});
+                                  world.Step(1);
+                              }},
+                    CrateMove{
+                        "KinematicTrigger", true,
+                        [](Queries3DMoves& world, GameObject& c) {
+                            // A trigger carried by the body is an object of its own, moved after each step.
+                            auto* zone = GameObject::Create("Zone", &c.transform());
+                            zone->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+                            zone->AddComponent<engine::BoxCollider>(glm::vec3(1.0f))->SetIsTrigger(true);
+                            c.GetComponent<engine::BoxCollider>()->SetEnabled(false);
+                            world.Step(2);
+                            c.GetComponent<engine::Rigidbody>()->MovePosition({6.0f, 0.0f, 0.0f});
+                            world.Step(1);
+                        }}),
+    [](const testing::TestParamInfo<CrateMove>& move) { return std::string(move.param.name); });
+
 struct Clicked : engine::Component, engine::IPointerClickHandler {
     int clicks = 0;
     void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
