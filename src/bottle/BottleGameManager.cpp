@@ -20,19 +20,19 @@ namespace bottle {
 
 namespace {
 constexpr float LOUDSPEAKER_LOCK_SECONDS = 10.0f;
+} // namespace
 
-const char* StateName(BottleGameManager::State state) {
+const char* BottleGameManager::StateName(State state) {
     switch (state) {
-    case BottleGameManager::State::MainMenu:
+    case State::MainMenu:
         return "MainMenu";
-    case BottleGameManager::State::GamePlay:
+    case State::GamePlay:
         return "GamePlay";
-    case BottleGameManager::State::GameFinish:
+    case State::GameFinish:
         return "GameFinish";
     }
     return "?";
 }
-} // namespace
 
 // ---- life cycle ----------------------------------------------------------------------------------------
 

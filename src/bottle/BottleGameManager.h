@@ -27,6 +27,8 @@ class BottleGameManager : public engine::Component, public common::IInjectable {
 public:
     enum class State { MainMenu = 0, GamePlay = 1, GameFinish = 2 };
     using StateChange = common::StateChange<State>;
+    /// The state's name as the log lines write it ("MainMenu", "GamePlay", "GameFinish").
+    static const char* StateName(State state);
 
     static BottleGameManager* Instance() { return instance_.Get(); }
 

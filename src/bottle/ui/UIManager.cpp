@@ -14,20 +14,6 @@
 
 namespace bottle {
 
-namespace {
-const char* StateName(BottleGameManager::State state) {
-    switch (state) {
-    case BottleGameManager::State::MainMenu:
-        return "MainMenu";
-    case BottleGameManager::State::GamePlay:
-        return "GamePlay";
-    case BottleGameManager::State::GameFinish:
-        return "GameFinish";
-    }
-    return "?";
-}
-} // namespace
-
 // ---- life cycle ----------------------------------------------------------------------------------------
 
 void UIManager::Awake() {
@@ -201,8 +187,9 @@ WindowUI* UIManager::Instantiate(const std::string& path, engine::Transform* par
 
 void UIManager::OnGameStateChanged(const BottleGameManager::StateChange& change) {
     using State = BottleGameManager::State;
-    engine::Log::Info("[UIM] GameControl listen change: {} old:{}", StateName(change.newState),
-                      StateName(change.oldState));
+    engine::Log::Info("[UIM] GameControl listen change: {} old:{}",
+                      BottleGameManager::StateName(change.newState),
+                      BottleGameManager::StateName(change.oldState));
     if (change.oldState == State::MainMenu || change.oldState == State::GameFinish) {
         HideAllScreens();
     }
