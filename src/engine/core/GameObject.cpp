@@ -26,8 +26,7 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent,
     object->components_.push_back(std::move(transform));
     scene->Adopt(std::move(owned));
     if (parent != nullptr) {
-        object->transform_->parent_ = parent;
-        parent->children_.push_back(object->transform_);
+        object->transform_->LinkUnder(parent);
         object->transform_->OnParentChanged(false);
     }
     ObjectLifecycle::RefreshActivation(*object);

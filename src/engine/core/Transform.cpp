@@ -50,6 +50,7 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
 Transform::~Transform() {
     DetachFromParent();
     for (Transform* child : children_) {
+        child->ownChanges_ = child->changeCount() + 1; // its count keeps growing without this term
         child->parent_ = nullptr;
     }
     children_.clear();
@@ -74,16 +75,43 @@ std::uint64_t Transform::watchedChangeCount() {
     return WatchedChangeCounter();
 }
 
+std::uint64_t Transform::changeCount() const {
+    std::uint64_t total = 0;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        total += t->ownChanges_;
+    }
+    return total;
+}
+
+void Transform::Watch() {
+    if (!watched_) {
+        watched_ = true;
+        AddWatchedUp(1);
+    }
+}
+
+void Transform::AddWatchedUp(int delta) {
+    for (Transform* t = this; t != nullptr; t = t->parent_) {
+        t->watchedInSubtree_ += delta;
+    }
+}
+
 void Transform::MarkChanged() {
-    worldDirty_ = true;
-    inverseDirty_ = true;
-    ++changeCount_;
+    // Descendants see the move through their chain sums (changeCount, CachedWorld): nothing to visit.
+    ++ownChanges_;
     ++AnyChangeCounter();
-    if (watched_) {
+    if (watchedInSubtree_ > 0) {
         ++WatchedChangeCounter();
     }
-    for (Transform* child : children_) {
-        child->MarkChanged();
+}
+
+void Transform::LinkUnder(Transform* parent) {
+    const std::uint64_t before = changeCount();
+    parent_ = parent;
+    parent->children_.push_back(this);
+    ownChanges_ = before + 1 - parent->changeCount(); // so changeCount() is before + 1
+    if (watchedInSubtree_ > 0) {
+        parent->AddWatchedUp(watchedInSubtree_);
     }
 }
 
@@ -125,20 +153,30 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(QuatFromEuler(degrees));
 }
 
-const glm::mat4& Transform::LocalToWorld() const {
-    if (worldDirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
-        world_ = parent_ ? parent_->LocalToWorld() * local : local;
-        worldDirty_ = false;
+const glm::mat4& Transform::CachedWorld(std::uint64_t& total) const {
+    std::uint64_t parentTotal = 0;
+    const glm::mat4* parentWorld = parent_ != nullptr ? &parent_->CachedWorld(parentTotal) : nullptr;
+    total = ownChanges_ + parentTotal;
+    if (worldAt_ != total) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        world_ = parentWorld != nullptr ? *parentWorld * local : local;
+        worldAt_ = total;
     }
     return world_;
 }
 
+const glm::mat4& Transform::LocalToWorld() const {
+    std::uint64_t total = 0;
+    return CachedWorld(total);
+}
+
 const glm::mat4& Transform::WorldToLocal() const {
-    if (inverseDirty_ || worldDirty_) {
-        worldInverse_ = glm::inverse(LocalToWorld());
-        inverseDirty_ = false;
+    std::uint64_t total = 0;
+    const glm::mat4& world = CachedWorld(total);
+    if (inverseAt_ != total) {
+        worldInverse_ = glm::inverse(world);
+        inverseAt_ = total;
     }
     return worldInverse_;
 }
@@ -208,9 +246,14 @@ void Transform::Rotate(const glm::vec3& degrees, ESpace space) {
 
 void Transform::DetachFromParent() {
     if (parent_ != nullptr) {
+        const std::uint64_t before = changeCount();
+        if (watchedInSubtree_ > 0) {
+            parent_->AddWatchedUp(-watchedInSubtree_);
+        }
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
+        ownChanges_ = before; // the count carries on from where it stood under the old parent
         MarkChanged();
     }
 }
@@ -233,8 +276,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldScale = lossyScale();
     DetachFromParent();
     if (parent != nullptr) {
-        parent_ = parent;
-        parent->children_.push_back(this);
+        LinkUnder(parent);
         Scene* target = parent->gameObject().scene();
         if (target != gameObject().scene()) {
             SceneManager::MoveSubtree(gameObject(), *target);

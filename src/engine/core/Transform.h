@@ -1,7 +1,10 @@
 #pragma once
 // Transform: position, rotation and scale of a game object, and its place in the hierarchy.
 // Angles in the Euler API are degrees, applied z first, then x, then y. World values are cached and
-// recomputed lazily after any change to the object or an ancestor.
+// recomputed lazily after any change to the object or an ancestor: a change bumps only the moved
+// transform's own count, and a descendant finds out when it is read, by comparing the sum of the counts
+// up its chain with the sum its cache was made at. Moving a parent thus costs the same with 1 or 100
+// children.
 #include "engine/core/Component.h"
 
 #include <glm/glm.hpp>
@@ -78,11 +81,11 @@ public:
 
     /// Increases whenever this transform or an ancestor changes; physics uses it to notice moves made by
     /// code.
-    std::uint64_t changeCount() const { return changeCount_; }
+    std::uint64_t changeCount() const;
     /// Increases whenever any transform changes: unchanged since a moment, no transform moved since.
     static std::uint64_t anyChangeCount();
     /// Marks this transform as followed by a system (physics colliders and bodies); it stays marked.
-    void Watch() { watched_ = true; }
+    void Watch();
     /// Increases whenever a watched transform changes, or an ancestor of one: unchanged since a moment,
     /// nothing a system follows moved since (a camera or a shadow moving every frame does not count).
     static std::uint64_t watchedChangeCount();
@@ -100,6 +103,14 @@ private:
     friend class GameObject;
     friend class ObjectLifecycle;
     void DetachFromParent();
+    /// Hangs this transform under parent (not null) as its last child. Keeps this subtree's change counts
+    /// increasing and its watched count carried up the new chain.
+    void LinkUnder(Transform* parent);
+    /// The world matrix, up to date; total receives changeCount() (read on the same walk up).
+    const glm::mat4& CachedWorld(std::uint64_t& total) const;
+    /// Adds delta to the watched count of this transform and every ancestor.
+    void AddWatchedUp(int delta);
+    static constexpr std::uint64_t NEVER = ~std::uint64_t{0};
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -107,11 +118,14 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable glm::mat4 world_{1.0f};
-    mutable bool worldDirty_ = true;
+    mutable std::uint64_t worldAt_ = NEVER; // changeCount() when world_ was made
     mutable glm::mat4 worldInverse_{1.0f};
-    mutable bool inverseDirty_ = true;
-    std::uint64_t changeCount_ = 0;
+    mutable std::uint64_t inverseAt_ = NEVER; // changeCount() when worldInverse_ was made
+    // changeCount() = ownChanges_ + the parent's changeCount() (wrapping sums: only equality is read). Every
+    // term only grows, so the sum grows on any change up the chain; a re-parent resets it to keep growing.
+    std::uint64_t ownChanges_ = 0;
     bool watched_ = false;
+    int watchedInSubtree_ = 0; // watched transforms here and below: a move here moves that many
 };
 
 /// Euler helpers (degrees; applied z, then x, then y).

@@ -4,6 +4,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+#include <vector>
+
 using engine::GameObject;
 
 namespace {
@@ -93,6 +96,123 @@ TEST_F(TransformTest, SiblingOrder) {
     a->transform().SetAsLastSibling();
     EXPECT_EQ(root->transform().GetChild(0), &b->transform());
     EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+}
+
+// Descendants are not visited when an ancestor moves: their caches and counts must still notice, at any depth
+// and after any re-parent, however the counts of the old and the new chain compare.
+TEST_F(TransformTest, DescendantsSeeEveryMoveAboveThemThroughCachesAndCounts) {
+    auto* top = GameObject::Create("Top");
+    auto* mid = GameObject::Create("Mid", &top->transform());
+    auto* leaf = GameObject::Create("Leaf", &mid->transform());
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    auto* calm = GameObject::Create("Calm"); // a parent with a low count
+    for (int i = 0; i < 5; ++i) {
+        top->transform().SetLocalPosition({0, static_cast<float>(i), 0}); // raises the chain's count
+    }
+    engine::Transform& t = leaf->transform();
+    EXPECT_TRUE(Near(t.position(), {1, 4, 0})); // the cache is read once before each move below
+    EXPECT_TRUE(Near(t.InverseTransformPoint({1, 4, 0}), {0, 0, 0}));
+
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+        glm::vec3 leafWorld;
+    };
+    const std::vector<Case> cases = {
+        {"grandparent moves",
+         [&] {
+             top->transform().SetLocalPosition({5, 0, 0});
+         },
+         {6, 0, 0}},
+        {"grandparent turns",
+         [&] {
+             top->transform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {5, 1, 0}},
+        {"parent scales",
+         [&] {
+             mid->transform().SetLocalScale({3, 3, 3});
+         },
+         {5, 3, 0}},
+        {"parent moves to a calm root, keeping local values",
+         [&] { mid->transform().SetParent(&calm->transform(), false); },
+         {3, 0, 0}},
+        {"calm root moves",
+         [&] {
+             calm->transform().SetLocalPosition({0, 7, 0});
+         },
+         {3, 7, 0}},
+        {"parent leaves for the scene root", [&] { mid->transform().SetParent(nullptr, false); }, {3, 0, 0}},
+        {"leaf goes under the old grandparent, keeping local values",
+         [&] { t.SetParent(&top->transform(), false); },
+         {5, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t before = t.changeCount();
+        const glm::mat4 worldBefore = t.LocalToWorld();
+        c.move();
+        EXPECT_NE(t.changeCount(), before);
+        EXPECT_TRUE(Near(t.position(), c.leafWorld));
+        EXPECT_NE(t.LocalToWorld(), worldBefore);
+        EXPECT_TRUE(Near(t.InverseTransformPoint(c.leafWorld), {0, 0, 0}));
+    }
+}
+
+TEST_F(TransformTest, ChangeCountKeepsGrowingAcrossReparents) {
+    auto* busy = GameObject::Create("Busy");
+    for (int i = 0; i < 10; ++i) {
+        busy->transform().SetLocalPosition({static_cast<float>(i), 0, 0});
+    }
+    auto* calm = GameObject::Create("Calm");
+    auto* child = GameObject::Create("Child", &busy->transform());
+    auto* grandchild = GameObject::Create("Grandchild", &child->transform());
+    // Going from a busy parent to a calm one must not bring the count back to an earlier value.
+    std::uint64_t last = grandchild->transform().changeCount();
+    engine::Transform* const parents[] = {&calm->transform(), &busy->transform(), nullptr,
+                                          &calm->transform()};
+    for (engine::Transform* parent : parents) {
+        child->transform().SetParent(parent);
+        const std::uint64_t now = grandchild->transform().changeCount();
+        EXPECT_GT(now, last) << "under " << (parent ? parent->gameObject().name() : "the scene root");
+        last = now;
+    }
+}
+
+TEST_F(TransformTest, WatchedCountMovesWhenAWatchedTransformOrAnAncestorOfOneMoves) {
+    auto* top = GameObject::Create("Top");
+    auto* body = GameObject::Create("Body", &top->transform());
+    auto* idle = GameObject::Create("Idle");
+    auto* other = GameObject::Create("Other");
+    body->transform().Watch();
+    struct Case {
+        const char* name;
+        engine::Transform* moved;
+        bool counts;
+    };
+    const std::vector<Case> before = {
+        {"watched itself", &body->transform(), true},
+        {"ancestor of a watched one", &top->transform(), true},
+        {"unrelated", &idle->transform(), false},
+    };
+    for (const Case& c : before) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t was = engine::Transform::watchedChangeCount();
+        c.moved->Translate({1, 0, 0});
+        EXPECT_EQ(engine::Transform::watchedChangeCount() != was, c.counts);
+    }
+    // Once the watched body hangs elsewhere, its old ancestor no longer counts and the new one does.
+    body->transform().SetParent(&other->transform());
+    const std::vector<Case> after = {
+        {"old ancestor", &top->transform(), false},
+        {"new ancestor", &other->transform(), true},
+    };
+    for (const Case& c : after) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t was = engine::Transform::watchedChangeCount();
+        c.moved->Translate({1, 0, 0});
+        EXPECT_EQ(engine::Transform::watchedChangeCount() != was, c.counts);
+    }
 }
 
 } // namespace
