@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace {
 struct QueueState {
     std::mutex mutex;
     std::vector<HostMessage> queue;
+    // Set under the lock whenever queue is not empty: the frame's look at an empty queue takes no lock.
+    // A message posted while the frame looks is seen by the next frame.
+    std::atomic<bool> pending{false};
     Event<const HostMessage&> delivered;
 };
 QueueState& MessageQueueStatics() {
@@ -51,13 +55,19 @@ void Deliver(const HostMessage& message) {
 void MessageQueue::Post(std::string objectName, std::string method, std::string arg) {
     std::lock_guard lock(MessageQueueStatics().mutex);
     MessageQueueStatics().queue.push_back({std::move(objectName), std::move(method), std::move(arg)});
+    MessageQueueStatics().pending.store(true, std::memory_order_release);
 }
 
 void MessageQueue::DeliverPending() {
+    QueueState& state = MessageQueueStatics();
+    if (!state.pending.load(std::memory_order_acquire)) {
+        return; // the usual frame: nothing posted
+    }
     std::vector<HostMessage> batch;
     {
-        std::lock_guard lock(MessageQueueStatics().mutex);
-        batch.swap(MessageQueueStatics().queue);
+        std::lock_guard lock(state.mutex);
+        batch.swap(state.queue);
+        state.pending.store(false, std::memory_order_relaxed);
     }
     for (const auto& message : batch) {
         Deliver(message);
@@ -80,6 +90,7 @@ std::size_t MessageQueue::PendingCount() {
 void MessageQueue::Clear() {
     std::lock_guard lock(MessageQueueStatics().mutex);
     MessageQueueStatics().queue.clear();
+    MessageQueueStatics().pending.store(false, std::memory_order_relaxed);
 }
 
 } // namespace engine

@@ -96,6 +96,10 @@ std::vector<PhysicsWorld3D*>& Physics3D::LiveWorlds() {
 
 void Physics3D::Simulate(float dt) {
     AdoptOrphans(); // may create the world of a scene that had no physics yet
+    if (LiveWorlds().size() == 1) {
+        LiveWorlds().front()->Step(dt); // the usual case: nothing steps after it, so no list to keep
+        return;
+    }
     // A step's callbacks may load or unload a scene: each world is looked up again before it steps.
     static std::vector<PhysicsWorld3D*> stepping;
     stepping = LiveWorlds();

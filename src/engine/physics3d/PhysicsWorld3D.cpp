@@ -635,6 +635,9 @@ namespace {
 void CapSpin(btRigidBody& body, float limit) {
     const float cap = std::abs(limit);
     const btVector3 w = body.getAngularVelocity();
+    if (w.length2() <= cap * cap) {
+        return; // the usual case, without a square root
+    }
     const float speed = w.length();
     if (speed > cap) {
         body.setAngularVelocity(speed > 0.0f ? w * (cap / speed) : btVector3(0, 0, 0));
@@ -688,33 +691,35 @@ void PhysicsWorld3D::PrepareStep(float dt) {
     }
 }
 
-void PhysicsWorld3D::FinishStep() {
-    for (Rigidbody* rb : bodies_) {
-        btRigidBody* body = rb->body_.get();
-        if (body == nullptr || !rb->inWorld_ || rb->def_.isKinematic) {
-            continue;
-        }
-        CapSpin(*body, rb->def_.maxAngularVelocity);
-        const std::uint32_t frozen = rb->def_.constraints & FREEZE_POSITION;
-        if (frozen != 0) {
-            // The solver's position correction can nudge a frozen axis; it stays where it was.
-            btTransform pose = body->getWorldTransform();
-            btVector3 origin = pose.getOrigin();
-            for (int axis = 0; axis < 3; ++axis) {
-                if ((frozen & (FREEZE_POSITION_X << axis)) != 0) {
-                    origin[axis] = rb->frozenAt_[axis];
-                }
+void PhysicsWorld3D::FinishBody(Rigidbody& rb) {
+    btRigidBody& body = *rb.body_;
+    CapSpin(body, rb.def_.maxAngularVelocity);
+    const std::uint32_t frozen = rb.def_.constraints & FREEZE_POSITION;
+    if (frozen != 0) {
+        // The solver's position correction can nudge a frozen axis; it stays where it was.
+        btTransform pose = body.getWorldTransform();
+        btVector3 origin = pose.getOrigin();
+        for (int axis = 0; axis < 3; ++axis) {
+            if ((frozen & (FREEZE_POSITION_X << axis)) != 0) {
+                origin[axis] = rb.frozenAt_[axis];
             }
-            pose.setOrigin(origin);
-            body->setWorldTransform(pose);
         }
+        pose.setOrigin(origin);
+        body.setWorldTransform(pose);
     }
 }
 
 void PhysicsWorld3D::WriteBack() {
+    // One walk after the step: each body is finished (spin cap, frozen axes), then its pose written back.
     for (Rigidbody* rb : bodies_) {
         btRigidBody* body = rb->body_.get();
-        if (body == nullptr || !rb->inWorld_ || !Live(*rb)) {
+        if (body == nullptr || !rb->inWorld_) {
+            continue;
+        }
+        if (!rb->def_.isKinematic) {
+            FinishBody(*rb);
+        }
+        if (!Live(*rb)) {
             continue;
         }
         const bool moved = rb->def_.isKinematic ? rb->moved_ : body->isActive();
@@ -742,7 +747,6 @@ void PhysicsWorld3D::Step(float dt) {
     Sync();
     PrepareStep(dt);
     world_->stepSimulation(dt, 0, dt);
-    FinishStep();
     WriteBack();
     // Sync and write-back left every collider in step with its transform, and no game code ran since.
     synced_ = Mark();

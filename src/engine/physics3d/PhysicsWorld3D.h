@@ -125,7 +125,7 @@ private:
     void Teleport(Rigidbody& body);
     void PlaceOwnObject(Collider& collider);
     void PrepareStep(float dt);
-    void FinishStep();
+    void FinishBody(Rigidbody& body);
     void WriteBack();
     void ReadContacts();
     void QueueEvent(EKind kind, const Pair& pair, const Hit* hits, std::size_t count);

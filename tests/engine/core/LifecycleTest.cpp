@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <thread>
 
 using engine::GameObject;
@@ -253,6 +254,35 @@ TEST_F(Lifecycle, HostMessagesFromAnotherThreadArriveNextFrameOnTheMainThread) {
     engine::SendMessage("Nobody", "RewardCallBack", "");
     Step();
     EXPECT_EQ(CountLogsContaining("no active object named 'Nobody'"), 1);
+}
+
+TEST_F(Lifecycle, HostMessagesPostedWhileFramesRunAreEachDeliveredOnceInOrder) {
+    // The frame looks at the queue without its lock when nothing is posted: a message posted meanwhile
+    // must still arrive, at the latest one frame later.
+    LoadScene([](engine::Scene&) {});
+    auto* a = MakeProbe("ShowADManager");
+    std::vector<int> got;
+    a->RegisterMessage("RewardCallBack", [&](const std::string& arg) { got.push_back(std::stoi(arg)); });
+    constexpr int COUNT = 3000;
+    std::thread sender([] {
+        for (int i = 0; i < COUNT; ++i) {
+            engine::SendMessage("ShowADManager", "RewardCallBack", std::to_string(i));
+            if (i % 64 == 0) {
+                std::this_thread::yield();
+            }
+        }
+    });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (got.size() < static_cast<std::size_t>(COUNT) && std::chrono::steady_clock::now() < giveUp) {
+        Step();
+    }
+    sender.join();
+    Step(); // anything still queued arrives now
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(COUNT));
+    for (int i = 0; i < COUNT; ++i) {
+        ASSERT_EQ(got[static_cast<std::size_t>(i)], i);
+    }
+    EXPECT_EQ(engine::MessageQueue::PendingCount(), 0u);
 }
 
 TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
