@@ -272,18 +272,18 @@ def back(kind_piece):
 
 
 def room(name, length, spawn, pieces, dressing, difficulty=1, kinds=(), finish=None, saves=(), **extra):
-    spec = {"name": name, "length": length, "spawn": spawn, "pieces": pieces, "dressing": dressing,
-            "difficulty": difficulty, "kinds": list(kinds), "saves": list(saves)}
+    layout = {"name": name, "length": length, "spawn": spawn, "pieces": pieces, "dressing": dressing,
+              "difficulty": difficulty, "kinds": list(kinds), "saves": list(saves)}
     if finish is not None:
-        spec["finish"] = finish
-    spec.update(extra)
-    return spec
+        layout["finish"] = finish
+    layout.update(extra)
+    return layout
 
 
 def level(name, teaches, length, pieces, dressing, finish, saves=(), spawn=(1.2, 1.0)):
-    spec = room(name, length, spawn, pieces, dressing, finish=finish, saves=saves)
-    spec["teaches"] = teaches
-    return spec
+    layout = room(name, length, spawn, pieces, dressing, finish=finish, saves=saves)
+    layout["teaches"] = teaches
+    return layout
 
 
 # ---- the empty room and the finish room -----------------------------------------------------------------
