@@ -23,6 +23,9 @@ void RigidBodyInfoUI::Update() {
         if (text->gameObject().activeSelf() != show) {
             text->gameObject().SetActive(show);
         }
+        if (!show) {
+            return; // a hidden readout is not formatted and laid out every frame
+        }
     }
     const float z = engine::EulerFromQuat(rb->rotation()).z;
     text->SetText(Format(rb->angularVelocity().z, z, rb->velocity().y));

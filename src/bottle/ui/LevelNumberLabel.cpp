@@ -22,9 +22,12 @@ void LevelNumberLabel::Update() {
 
 void LevelNumberLabel::Refresh() {
     const int level = GameData::Instance().CurrentLevel + 1;
-    auto* text = gameObject().GetComponent<engine::Text>();
     // A new text is laid out again: only when the level moves.
-    if (text == nullptr || level == shown_) {
+    if (level == shown_) {
+        return;
+    }
+    auto* text = gameObject().GetComponent<engine::Text>();
+    if (text == nullptr) {
         return;
     }
     shown_ = level;
