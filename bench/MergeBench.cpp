@@ -9,9 +9,9 @@
 //                          folds them after the step and walks the points of every touching contact with an
 //                          awake body (what the pieces' merge test reads: the engine reports no stay between
 //                          two sleeping bodies, whose contact Box2D does not update), settled the same way
-//                          and timed for 300 steps on the same thread in the same iteration. Both sides are
-//                          timed in the same state: the awake counts at the start and the end of the timed
-//                          frames are reported per side.
+//                          and timed for 300 steps on the same thread in the same iteration, the two sides
+//                          taking turns in chunks of 30 frames. Both sides are timed in the same state: the
+//                          awake counts at the start and the end of the timed frames are reported per side.
 // Counters: pieces; engine_ms and bare_ms per 300 frames, ratio = engine / bare, allocs_per_frame = heap
 // allocations in the engine's timed frames over 300, engine_awake0 / bare_awake0 and engine_awake /
 // bare_awake = pieces awake at the start and the end of each side's timed frames (0: the pile is at rest),
@@ -197,64 +197,67 @@ private:
     std::unordered_set<std::uint64_t> touching_;
 };
 
-/// The same circles dropped at the same places in a bare world, settled as the game's were, then stepped
-/// TIMED_FRAMES times.
-double RunBare(const std::vector<Piece>& pieces, int& awakeAtStart, int& awake, int& contactCount) {
-    b2World world(b2Vec2(0.0f, -9.81f));
-    BareContacts contacts;
-    world.SetContactListener(&contacts);
-    bool floor = true; // the floor grips (0.4), the walls do not (0)
-    for (const Box& box : Boxes()) {
-        b2BodyDef def;
-        def.position.Set(box.center.x, box.center.y);
-        b2PolygonShape shape;
-        shape.SetAsBox(box.size.x / 2, box.size.y / 2);
-        b2FixtureDef fixture;
-        fixture.shape = &shape;
-        fixture.friction = floor ? 0.4f : 0.0f;
-        world.CreateBody(&def)->CreateFixture(&fixture);
-        floor = false;
+/// The same circles dropped at the same places in a bare world, with the game's walls and floor.
+class BareWorld {
+public:
+    explicit BareWorld(const std::vector<Piece>& pieces) : world_(b2Vec2(0.0f, -9.81f)) {
+        world_.SetContactListener(&contacts_);
+        bool floor = true; // the floor grips (0.4), the walls do not (0)
+        for (const Box& box : Boxes()) {
+            b2BodyDef def;
+            def.position.Set(box.center.x, box.center.y);
+            b2PolygonShape shape;
+            shape.SetAsBox(box.size.x / 2, box.size.y / 2);
+            b2FixtureDef fixture;
+            fixture.shape = &shape;
+            fixture.friction = floor ? 0.4f : 0.0f;
+            world_.CreateBody(&def)->CreateFixture(&fixture);
+            floor = false;
+        }
+        for (const Piece& p : pieces) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(p.at.x, p.at.y);
+            def.linearDamping = 0.2f;
+            def.angularDamping = 2.0f;
+            b2Body* body = world_.CreateBody(&def);
+            b2CircleShape shape;
+            shape.m_radius = p.r;
+            b2FixtureDef fixture;
+            fixture.shape = &shape;
+            fixture.friction = 0.3f;
+            fixture.restitution = 0.1f;
+            fixture.density = 1.0f / (3.14159265f * p.r * p.r); // 1 kg, as the pieces
+            body->CreateFixture(&fixture);
+        }
     }
-    for (const Piece& p : pieces) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position.Set(p.at.x, p.at.y);
-        def.linearDamping = 0.2f;
-        def.angularDamping = 2.0f;
-        b2Body* body = world.CreateBody(&def);
-        b2CircleShape shape;
-        shape.m_radius = p.r;
-        b2FixtureDef fixture;
-        fixture.shape = &shape;
-        fixture.friction = 0.3f;
-        fixture.restitution = 0.1f;
-        fixture.density = 1.0f / (3.14159265f * p.r * p.r); // 1 kg, as the pieces
-        body->CreateFixture(&fixture);
+    /// Steps as the game's pile was settled.
+    void Settle() {
+        for (int i = 0; i < SETTLE_FRAMES || (Awake() > 0 && i < MAX_SETTLE_FRAMES); ++i) {
+            Step();
+        }
     }
-    const auto step = [&] {
-        world.Step(DT, engine::Physics2D::velocityIterations(), engine::Physics2D::positionIterations());
-        contacts.AfterStep(world);
-    };
-    const auto countAwake = [&] {
+    void Step() {
+        world_.Step(DT, engine::Physics2D::velocityIterations(), engine::Physics2D::positionIterations());
+        contacts_.AfterStep(world_);
+    }
+    int Awake() const {
         int n = 0;
-        for (b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+        for (const b2Body* b = world_.GetBodyList(); b != nullptr; b = b->GetNext()) {
             n += b->GetType() == b2_dynamicBody && b->IsAwake();
         }
         return n;
-    };
-    for (int i = 0; i < SETTLE_FRAMES || (countAwake() > 0 && i < MAX_SETTLE_FRAMES); ++i) {
-        step();
     }
-    awakeAtStart = countAwake();
-    contactCount = world.GetContactCount();
-    const double start = ThreadSeconds();
-    for (int i = 0; i < TIMED_FRAMES; ++i) {
-        step();
-    }
-    const double seconds = ThreadSeconds() - start;
-    awake = countAwake();
-    return seconds;
-}
+    int ContactCount() const { return world_.GetContactCount(); }
+
+private:
+    b2World world_;
+    BareContacts contacts_;
+};
+
+// The timed frames go in chunks, the two sides taking turns, so a change in the machine's speed while
+// the case runs (another process, the clock) falls on both alike.
+constexpr int CHUNK_FRAMES = 30;
 
 void BM_Merge_RestingPile(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -272,15 +275,27 @@ void BM_Merge_RestingPile(benchmark::State& state) {
                              ->Extension<engine::PhysicsWorld2D>()
                              .box2d()
                              .GetContactCount();
-        const long before = allocations.load();
-        const double start = ThreadSeconds();
-        for (int i = 0; i < TIMED_FRAMES; ++i) {
-            engine::PlayerLoop::RunFrame(DT);
+        BareWorld bare(placed);
+        bare.Settle();
+        bareAwakeAtStart = bare.Awake();
+        bareContacts = bare.ContactCount();
+        double engineTime = 0, bareTime = 0;
+        for (int done = 0; done < TIMED_FRAMES; done += CHUNK_FRAMES) {
+            const long before = allocations.load();
+            double start = ThreadSeconds();
+            for (int i = 0; i < CHUNK_FRAMES; ++i) {
+                engine::PlayerLoop::RunFrame(DT);
+            }
+            engineTime += ThreadSeconds() - start;
+            allocs += allocations.load() - before;
+            start = ThreadSeconds();
+            for (int i = 0; i < CHUNK_FRAMES; ++i) {
+                bare.Step();
+            }
+            bareTime += ThreadSeconds() - start;
         }
-        const double engineTime = ThreadSeconds() - start;
-        allocs += allocations.load() - before;
         engineAwake = EngineAwake();
-        const double bareTime = RunBare(placed, bareAwakeAtStart, bareAwake, bareContacts);
+        bareAwake = bare.Awake();
         engine::Engine::Reset();
         engineSeconds += engineTime;
         bareSeconds += bareTime;

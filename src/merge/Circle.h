@@ -26,7 +26,7 @@ namespace merge {
 
 class PlumGameManager;
 
-class Circle : public engine::Component {
+class Circle final : public engine::Component {
 public:
     /// The target of Hide that means "vanish where you stand" rather than "glide there".
     static constexpr glm::vec3 VANISH_IN_PLACE{0.0f, 100.0f, 0.0f};

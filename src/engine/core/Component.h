@@ -110,6 +110,7 @@ private:
     friend class PlayerLoop;
 
     GameObject* gameObject_ = nullptr;
+    const void* exactType_ = nullptr; // component_detail::TypeKey of the type AddComponent made (or none)
     bool receivesStays2D_ = true;
     std::uint8_t framePasses_ = UPDATE_PASS | FIXED_UPDATE_PASS | LATE_UPDATE_PASS;
     bool enabled_ = true;
@@ -124,6 +125,12 @@ private:
 };
 
 namespace component_detail {
+/// One address per type: what AddComponent<T> records as a component's exact type, so GetComponent<T>
+/// can tell an exact match by one comparison instead of a dynamic_cast.
+template <class T> const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+}
 // Overload resolution tells whether `&T::Update` (and the others) still names Component's own callback:
 // the exact match to a pointer to Component's member wins over the template only when no class between
 // T and Component declares it. A name that is neither (hidden by an unrelated overload) counts as overridden.

@@ -8,6 +8,17 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t& LayerOrSceneChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+std::uint64_t& ComponentAdds() {
+    static std::uint64_t adds = 0;
+    return adds;
+}
+} // namespace
+
 GameObject* GameObject::CreateWith(std::string name, Transform* parent,
                                    std::unique_ptr<Transform> transform) {
     Scene* scene = parent ? parent->gameObject().scene() : SceneManager::GetActiveScene();
@@ -23,6 +34,7 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent,
     object->name_ = std::move(name);
     object->transform_ = transform.get();
     transform->gameObject_ = object;
+    static_cast<Component*>(transform.get())->receivesStays2D_ = false; // a transform hears no contacts
     object->components_.push_back(std::move(transform));
     scene->Adopt(std::move(owned));
     if (parent != nullptr) {
@@ -44,6 +56,7 @@ GameObject::~GameObject() {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    ++ComponentAdds();
     Component& c = *component;
     components_.push_back(std::move(component));
     if (IsDestroyed()) {
@@ -70,12 +83,9 @@ void GameObject::SetLayer(int layer) {
     }
 }
 
-namespace {
-std::uint64_t& LayerOrSceneChanges() {
-    static std::uint64_t changes = 0;
-    return changes;
+std::uint64_t GameObject::componentAddCount() {
+    return ComponentAdds();
 }
-} // namespace
 
 std::uint64_t GameObject::layerOrSceneChangeCount() {
     return LayerOrSceneChanges();

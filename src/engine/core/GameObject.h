@@ -19,7 +19,9 @@ public:
     /// TTransform may be a Transform subclass (RectTransform for UI objects).
     template <class TTransform = Transform>
     static GameObject* Create(std::string name, Transform* parent = nullptr) {
-        return CreateWith(std::move(name), parent, std::make_unique<TTransform>());
+        auto transform = std::make_unique<TTransform>();
+        static_cast<Component*>(transform.get())->exactType_ = component_detail::TypeKey<TTransform>();
+        return CreateWith(std::move(name), parent, std::move(transform));
     }
     ~GameObject() override;
 
@@ -37,13 +39,14 @@ public:
             !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)> ||
             !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
         static_cast<Component*>(raw)->framePasses_ = FramePassesOf<T>();
+        static_cast<Component*>(raw)->exactType_ = component_detail::TypeKey<T>();
         Attach(std::move(component));
         return raw;
     }
     /// The first live component of type T, or nullptr.
     template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyed()) {
+            if (auto* t = As<T>(c.get()); t != nullptr && !c->IsDestroyed()) {
                 return t;
             }
         }
@@ -52,7 +55,7 @@ public:
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyed()) {
+            if (auto* t = As<T>(c.get()); t != nullptr && !c->IsDestroyed()) {
                 out.push_back(t);
             }
         }
@@ -99,6 +102,9 @@ public:
     void SetLayer(int layer);
     /// Increases whenever any object changes its layer or its scene (caches of both check it).
     static std::uint64_t layerOrSceneChangeCount();
+    /// Increases whenever a component is added to any object: with Object::DestroyedCount, a cache of
+    /// which components an object has holds while both stand still.
+    static std::uint64_t componentAddCount();
 
     /// Activates or deactivates the object; the change cascades to its children's callbacks.
     void SetActive(bool active);
@@ -125,6 +131,22 @@ private:
     static void NoteLayerOrSceneChange();
     static GameObject* CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
+    /// The component as a T, or nullptr: dynamic_cast's answer, without its walk over the type's bases when
+    /// the component's exact type is known to be T (or known not to be, for a final T).
+    template <class T> static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            const void* exact = static_cast<const Component*>(c)->exactType_;
+            if (exact == component_detail::TypeKey<T>()) {
+                return static_cast<T*>(c);
+            }
+            if constexpr (std::is_final_v<T>) {
+                if (exact != nullptr) {
+                    return nullptr;
+                }
+            }
+        }
+        return dynamic_cast<T*>(c);
+    }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) {
             return;

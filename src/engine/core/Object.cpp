@@ -54,10 +54,6 @@ Object::~Object() {
     --reg.live;
 }
 
-bool Object::IsDestroyed() const {
-    return GetRegistry().slots[id_.index].destroyed;
-}
-
 namespace {
 std::uint64_t& DestroyedCounter() {
     static std::uint64_t count = 0;
@@ -66,6 +62,7 @@ std::uint64_t& DestroyedCounter() {
 } // namespace
 
 void Object::MarkDestroyed() {
+    destroyed_ = true;
     GetRegistry().slots[id_.index].destroyed = true;
     ++DestroyedCounter();
 }

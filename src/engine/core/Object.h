@@ -29,7 +29,7 @@ public:
 
     /// True once Destroy was requested (or the object is being torn down); the object is then dead
     /// for every Ref and liveness check even though its memory lives until the end of the frame.
-    bool IsDestroyed() const;
+    bool IsDestroyed() const { return destroyed_; }
 
     /// The live object with this id, or nullptr when it was destroyed or its slot was reused.
     static Object* Resolve(ObjectId id);
@@ -47,6 +47,8 @@ protected:
 
 private:
     ObjectId id_;
+    // Mirrors the registry slot's flag, so the liveness checks of the hot loops read the object itself.
+    bool destroyed_ = false;
 };
 
 /// True when the object is present and not destroyed: the test games use before touching a reference.

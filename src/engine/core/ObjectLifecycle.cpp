@@ -47,14 +47,11 @@ bool IsTransform(const Component& c) {
 }
 } // namespace
 
-void ObjectLifecycle::SafeCall(Component& component, std::string_view callback,
-                               const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
+void ObjectLifecycle::LogThrow(Component& component, std::string_view callback, const char* what) {
+    if (what != nullptr) {
         Log::Error("{}.{} on '{}' threw: {}", TypeName(typeid(component)), callback,
-                   component.gameObject().name(), e.what());
-    } catch (...) {
+                   component.gameObject().name(), what);
+    } else {
         Log::Error("{}.{} on '{}' threw an unknown exception", TypeName(typeid(component)), callback,
                    component.gameObject().name());
     }
@@ -64,22 +61,6 @@ void ObjectLifecycle::CollectSubtree(GameObject& root, std::vector<GameObject*>&
     out.push_back(&root);
     for (Transform* child : root.transform().children()) {
         CollectSubtree(child->gameObject(), out);
-    }
-}
-
-void ObjectLifecycle::SendToComponents(GameObject& object, std::string_view callback,
-                                       const std::function<void(Component&)>& fn,
-                                       bool (*wants)(const Component&)) {
-    if (object.IsDestroyed() || !object.activeInHierarchy()) {
-        return;
-    }
-    const auto& list = object.components();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i].get();
-        if ((wants != nullptr && !wants(*c)) || c->IsDestroyed() || !c->awoken_) {
-            continue;
-        }
-        SafeCall(*c, callback, [&] { fn(*c); });
     }
 }
 

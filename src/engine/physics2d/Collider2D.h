@@ -104,9 +104,13 @@ private:
     std::uint64_t syncedChange_ = UINT64_MAX; // transform changeCount the fixtures were built for
     int layer_ = -1;                          // object layer the fixtures were filtered with
     bool shapeDirty_ = true;
-    long listensStep_ = -1; // the contact tracker's step for which listens_ holds
-    bool listens_ = false;  // a component of the object (or the body's object) may take contact callbacks
-    Affine2D placement_;    // the map the fixtures were built with
+    Affine2D placement_; // the map the fixtures were built with
+    // The components (of the object, then of the body's object) that override a stay callback, gathered
+    // when GameObject::componentAddCount and Object::DestroyedCount stood at these and attached_ was this.
+    std::vector<Component*> stayReceivers_;
+    std::uint64_t receiversAdds_ = UINT64_MAX;
+    std::uint64_t receiversDestroyed_ = 0;
+    const Rigidbody2D* receiversBody_ = nullptr;
 };
 
 } // namespace engine

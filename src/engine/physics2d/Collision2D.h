@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider2D;
+class ContactTracker2D;
 class GameObject;
 class Rigidbody2D;
 class Transform;
@@ -27,6 +28,12 @@ struct ContactPoint2D {
 
 class Collision2D {
 public:
+    Collision2D() = default;
+    /// A copy holds its own points (a stay's are read first), so it outlives the callback.
+    Collision2D(const Collision2D& other);
+    Collision2D& operator=(const Collision2D& other);
+    ~Collision2D() = default;
+
     /// The collider that was touched (the other side). On an exit it may be disabled or being destroyed.
     Collider2D* collider = nullptr;
     /// The receiver's own collider.
@@ -39,15 +46,24 @@ public:
     GameObject* gameObject = nullptr;
     /// The other collider's transform.
     Transform* transform = nullptr;
-    /// Contact points in world space; empty on an exit.
-    std::vector<ContactPoint2D> contacts;
     /// Linear velocity of the other body minus the receiver's, when the event was produced (for an enter:
     /// before the solver resolved the impact, so it measures how hard they met).
     glm::vec2 relativeVelocity{0.0f};
 
-    int contactCount() const { return static_cast<int>(contacts.size()); }
+    /// Contact points in world space, as the step left them; empty on an exit. A stay's points are read
+    /// from the physics on the first ask: a pile whose scripts never look costs no point gathering.
+    const std::vector<ContactPoint2D>& contacts() const;
+    int contactCount() const { return static_cast<int>(contacts().size()); }
     /// The contact normal of the first point (zero when there is no point).
-    glm::vec2 normal() const { return contacts.empty() ? glm::vec2(0.0f) : contacts.front().normal; }
+    glm::vec2 normal() const { return contacts().empty() ? glm::vec2(0.0f) : contacts().front().normal; }
+
+private:
+    friend class ContactTracker2D;
+    mutable std::vector<ContactPoint2D> contacts_;
+    // Set while a stay is delivered: the tracker that gathers its points on the first ask, and the side
+    // asking (true: the pair's first collider, whose normals are flipped).
+    mutable ContactTracker2D* pendingFrom_ = nullptr;
+    bool firstSide_ = false;
 };
 
 } // namespace engine

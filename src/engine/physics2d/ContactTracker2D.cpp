@@ -29,11 +29,6 @@ bool Usable(const Collider2D& c) {
     return !c.IsDestroyed() && c.isActiveAndEnabled();
 }
 
-// Stays go to the components that override a stay callback; the others would do nothing with them, and a
-// pile delivers thousands per second.
-bool TakesStays(const Component& c) {
-    return c.receivesContactStays2D();
-}
 } // namespace
 
 ContactTracker2D::Pair* ContactTracker2D::Find(std::uint64_t key) {
@@ -77,26 +72,35 @@ void ContactTracker2D::EraseAt(std::size_t index) {
     pairs_.pop_back();
 }
 
-bool ContactTracker2D::Listens(Collider2D& collider) const {
-    if (collider.listensStep_ == step_) {
-        return collider.listens_;
+const std::vector<Component*>& ContactTracker2D::StayReceivers(Collider2D& collider) const {
+    const std::uint64_t adds = GameObject::componentAddCount(), destroyed = Object::DestroyedCount();
+    if (collider.receiversAdds_ == adds && collider.receiversDestroyed_ == destroyed &&
+        collider.receiversBody_ == collider.attached_) {
+        return collider.stayReceivers_;
     }
-    collider.listensStep_ = step_;
+    collider.receiversAdds_ = adds;
+    collider.receiversDestroyed_ = destroyed;
+    collider.receiversBody_ = collider.attached_;
     // Only components that override a stay callback hear stays: gathering a stay's points for the others
     // (renderers, bodies, scripts that listen to enters alone) would be work for nobody.
-    const auto listens = [](const GameObject& object) {
+    std::vector<Component*>& out = collider.stayReceivers_;
+    out.clear();
+    const auto gather = [&out](const GameObject& object) {
         for (const auto& c : object.components()) {
-            if (c->receivesContactStays2D() && dynamic_cast<const Transform*>(c.get()) == nullptr) {
-                return true;
+            if (c->receivesContactStays2D()) {
+                out.push_back(c.get());
             }
         }
-        return false;
     };
-    collider.listens_ =
-        listens(collider.gameObject()) ||
-        (collider.attached_ != nullptr && &collider.attached_->gameObject() != &collider.gameObject() &&
-         listens(collider.attached_->gameObject()));
-    return collider.listens_;
+    gather(collider.gameObject());
+    if (collider.attached_ != nullptr && &collider.attached_->gameObject() != &collider.gameObject()) {
+        gather(collider.attached_->gameObject()); // a child collider also reports to its body's object
+    }
+    return out;
+}
+
+glm::vec2 ContactTracker2D::VelocityOf(const Collider2D& c) {
+    return c.body_ != nullptr ? ToGlm(c.body_->GetLinearVelocity()) : glm::vec2(0.0f);
 }
 
 bool ContactTracker2D::Awake(const Pair& pair) {
@@ -130,26 +134,33 @@ void ContactTracker2D::Queue(EKind kind, const Pair& pair, const std::vector<b2C
             static_cast<std::uint32_t>(pendingPoints_.size()),
             0,
             pairEdits_};
-    e.velocityA = pair.a->body_ ? ToGlm(pair.a->body_->GetLinearVelocity()) : glm::vec2(0.0f);
-    e.velocityB = pair.b->body_ ? ToGlm(pair.b->body_->GetLinearVelocity()) : glm::vec2(0.0f);
+    e.velocityA = VelocityOf(*pair.a);
+    e.velocityB = VelocityOf(*pair.b);
     if (!pair.trigger) {
-        for (b2Contact* contact : contacts) {
-            const b2Manifold* manifold = contact->GetManifold();
-            if (manifold->pointCount == 0) {
-                continue;
-            }
-            b2WorldManifold world;
-            contact->GetWorldManifold(&world);
-            // Box2D's normal points from fixture A to fixture B; store it from pair.a towards pair.b.
-            const float sign = ColliderOf(contact->GetFixtureA()) == pair.a ? 1.0f : -1.0f;
-            for (int32 i = 0; i < manifold->pointCount; ++i) {
-                pendingPoints_.push_back({ToGlm(world.points[i]), ToGlm(world.normal) * sign,
-                                          world.separations[i], manifold->points[i].normalImpulse});
-                ++e.pointCount;
-            }
-        }
+        e.pointCount = GatherPoints(pair, contacts, pendingPoints_);
     }
     pending_.push_back(e);
+}
+
+std::uint32_t ContactTracker2D::GatherPoints(const Pair& pair, const std::vector<b2Contact*>& contacts,
+                                             std::vector<ContactPoint2D>& out) {
+    std::uint32_t count = 0;
+    for (b2Contact* contact : contacts) {
+        const b2Manifold* manifold = contact->GetManifold();
+        if (manifold->pointCount == 0) {
+            continue;
+        }
+        b2WorldManifold world;
+        contact->GetWorldManifold(&world);
+        // Box2D's normal points from fixture A to fixture B; store it from pair.a towards pair.b.
+        const float sign = ColliderOf(contact->GetFixtureA()) == pair.a ? 1.0f : -1.0f;
+        for (int32 i = 0; i < manifold->pointCount; ++i) {
+            out.push_back({ToGlm(world.points[i]), ToGlm(world.normal) * sign, world.separations[i],
+                           manifold->points[i].normalImpulse});
+            ++count;
+        }
+    }
+    return count;
 }
 
 void ContactTracker2D::BeginContact(b2Contact* contact) {
@@ -195,7 +206,11 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
     if (ca == nullptr || cb == nullptr || ca == cb) {
         return;
     }
-    Pair* pair = Find(Key(*ca, *cb));
+    const std::uint64_t key = Key(*ca, *cb);
+    if (currentStay_ != nullptr && currentStay_->key == key) {
+        GatherStayPoints(); // a stay's callback ends its pair: its points are read while they exist
+    }
+    Pair* pair = Find(key);
     if (pair == nullptr) {
         return;
     }
@@ -222,8 +237,9 @@ void ContactTracker2D::EndStep() {
             continue; // the last pair moved here
         }
         if (pair.beganStep < step_ && (pair.trigger || Awake(pair)) &&
-            (Listens(*pair.a) || Listens(*pair.b))) {
-            Queue(EKind::Stay, pair, pair.contacts);
+            (!StayReceivers(*pair.a).empty() || !StayReceivers(*pair.b).empty())) {
+            pendingStays_.push_back({pair.key, static_cast<std::uint32_t>(i), pairEdits_, VelocityOf(*pair.a),
+                                     VelocityOf(*pair.b)});
         }
         ++i;
     }
@@ -262,7 +278,8 @@ void ContactTracker2D::Deliver() {
         return;
     }
     inDelivery_ = true;
-    while (!pending_.empty()) {
+    // Enters and exits first, then the stays (a pair that began or ended in the step gets no stay in it).
+    while (!pending_.empty() || !pendingStays_.empty()) {
         delivering_.clear();
         deliveringPoints_.clear();
         delivering_.swap(pending_);
@@ -273,9 +290,55 @@ void ContactTracker2D::Deliver() {
                 DeliverEvent(e, deliveringPoints_);
             }
         }
+        delivering_.clear();
+        deliveringStays_.clear();
+        deliveringStays_.swap(pendingStays_);
+        for (const Stay& stay : deliveringStays_) {
+            DeliverStay(stay);
+        }
+        deliveringStays_.clear();
     }
-    delivering_.clear();
     inDelivery_ = false;
+}
+
+void ContactTracker2D::DeliverStay(const Stay& stay) {
+    // A pair that an earlier callback ended (or a collider it switched off) gets no late stay.
+    const Pair* pair = stay.pairEdits == pairEdits_ ? &pairs_[stay.index] : Find(stay.key);
+    if (pair == nullptr || pair->touching == 0 || !Usable(*pair->a) || !Usable(*pair->b)) {
+        return;
+    }
+    Collider2D& a = *pair->a;
+    Collider2D& b = *pair->b;
+    const bool trigger = pair->trigger;
+    currentStay_ = &stay;
+    stayGathered_ = false;
+    // The first side's callbacks may end the pair; the second side still hears this stay.
+    SendStay(stay, a, b, trigger, true);
+    SendStay(stay, b, a, trigger, false);
+    currentStay_ = nullptr;
+}
+
+void ContactTracker2D::GatherStayPoints() {
+    if (currentStay_ == nullptr || stayGathered_) {
+        return;
+    }
+    stayGathered_ = true;
+    stayPoints_.clear();
+    const Stay& stay = *currentStay_;
+    if (const Pair* pair = stay.pairEdits == pairEdits_ ? &pairs_[stay.index] : Find(stay.key)) {
+        GatherPoints(*pair, pair->contacts, stayPoints_);
+    }
+}
+
+void ContactTracker2D::FillStayPoints(const Collision2D& collision) {
+    GatherStayPoints();
+    // Stored normals point from a towards b; the receiver wants them pointing from the other side to itself.
+    const float sign = collision.firstSide_ ? -1.0f : 1.0f;
+    collision.contacts_.clear();
+    for (ContactPoint2D p : stayPoints_) {
+        p.normal *= sign;
+        collision.contacts_.push_back(p);
+    }
 }
 
 void ContactTracker2D::DeliverEvent(const Event& e, const std::vector<ContactPoint2D>& points) {
@@ -297,6 +360,20 @@ void ContactTracker2D::DeliverEvent(const Event& e, const std::vector<ContactPoi
     Send(e, points, false);
 }
 
+Collision2D& ContactTracker2D::CollisionFor(Collider2D& self, Collider2D& other, glm::vec2 relativeVelocity) {
+    Collision2D& collision = scratch_;
+    collision.collider = &other;
+    collision.otherCollider = &self;
+    collision.rigidbody = other.attached_;
+    collision.otherRigidbody = self.attached_;
+    collision.gameObject = &other.gameObject();
+    collision.transform = &other.transform();
+    collision.relativeVelocity = relativeVelocity;
+    collision.contacts_.clear();
+    collision.pendingFrom_ = nullptr;
+    return collision;
+}
+
 void ContactTracker2D::Send(const Event& e, const std::vector<ContactPoint2D>& points, bool toA) {
     Collider2D* self = toA ? e.a : e.b;
     Collider2D* other = toA ? e.b : e.a;
@@ -304,65 +381,72 @@ void ContactTracker2D::Send(const Event& e, const std::vector<ContactPoint2D>& p
     if (self->attached_ != nullptr && &self->attached_->gameObject() != receivers[0]) {
         receivers[1] = &self->attached_->gameObject(); // a child collider also reports to its body's object
     }
+    const bool enter = e.kind == EKind::Enter;
     if (e.trigger) {
         for (GameObject* receiver : receivers) {
             if (receiver == nullptr) {
                 continue;
             }
-            switch (e.kind) {
-            case EKind::Enter:
+            if (enter) {
                 ObjectLifecycle::SendToComponents(*receiver, "OnTriggerEnter2D",
                                                   [other](Component& c) { c.OnTriggerEnter2D(*other); });
-                break;
-            case EKind::Stay:
-                ObjectLifecycle::SendToComponents(
-                    *receiver, "OnTriggerStay2D", [other](Component& c) { c.OnTriggerStay2D(*other); },
-                    TakesStays);
-                break;
-            case EKind::Exit:
+            } else {
                 ObjectLifecycle::SendToComponents(*receiver, "OnTriggerExit2D",
                                                   [other](Component& c) { c.OnTriggerExit2D(*other); });
-                break;
             }
         }
         return;
     }
-    Collision2D& collision = scratch_;
-    collision.collider = other;
-    collision.otherCollider = self;
-    collision.rigidbody = other->attached_;
-    collision.otherRigidbody = self->attached_;
-    collision.gameObject = &other->gameObject();
-    collision.transform = &other->transform();
-    collision.relativeVelocity = toA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
-    collision.contacts.clear();
+    Collision2D& collision =
+        CollisionFor(*self, *other, toA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB);
     // Stored normals point from a towards b; the receiver wants them pointing from the other side to itself.
     const float sign = toA ? -1.0f : 1.0f;
     for (std::uint32_t i = 0; i < e.pointCount; ++i) {
         ContactPoint2D p = points[e.firstPoint + i];
         p.normal *= sign;
-        collision.contacts.push_back(p);
+        collision.contacts_.push_back(p);
     }
     for (GameObject* receiver : receivers) {
         if (receiver == nullptr) {
             continue;
         }
-        switch (e.kind) {
-        case EKind::Enter:
+        if (enter) {
             ObjectLifecycle::SendToComponents(*receiver, "OnCollisionEnter2D", [&collision](Component& c) {
                 c.OnCollisionEnter2D(collision);
             });
-            break;
-        case EKind::Stay:
-            ObjectLifecycle::SendToComponents(
-                *receiver, "OnCollisionStay2D",
-                [&collision](Component& c) { c.OnCollisionStay2D(collision); }, TakesStays);
-            break;
-        case EKind::Exit:
+        } else {
             ObjectLifecycle::SendToComponents(*receiver, "OnCollisionExit2D",
                                               [&collision](Component& c) { c.OnCollisionExit2D(collision); });
-            break;
         }
+    }
+}
+
+void ContactTracker2D::SendStay(const Stay& stay, Collider2D& self, Collider2D& other, bool trigger,
+                                bool toA) {
+    const std::vector<Component*>& receivers = StayReceivers(self);
+    if (receivers.empty()) {
+        return;
+    }
+    Collision2D* collision = nullptr;
+    if (!trigger) {
+        collision = &CollisionFor(self, other,
+                                  toA ? stay.velocityB - stay.velocityA : stay.velocityA - stay.velocityB);
+        collision->pendingFrom_ = this;
+        collision->firstSide_ = toA;
+    }
+    // The list was gathered before this step's callbacks; one may since have destroyed or deactivated any.
+    for (Component* c : receivers) {
+        if (!ObjectLifecycle::Hears(*c)) {
+            continue;
+        }
+        if (collision != nullptr) {
+            ObjectLifecycle::SafeCall(*c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(*collision); });
+        } else {
+            ObjectLifecycle::SafeCall(*c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); });
+        }
+    }
+    if (collision != nullptr) {
+        collision->pendingFrom_ = nullptr;
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(ContactEvents, CollisionEnterCarriesTheOtherSideNormalAndImpactVelocity) 
     EXPECT_EQ(seenByUpper.otherCollider, upper->GetComponent<engine::Collider2D>());
     ASSERT_GE(seenByUpper.contactCount(), 1);
     EXPECT_GT(seenByUpper.normal().y, 0.99f) << "pushes the upper ball up, away from the lower";
-    EXPECT_NEAR(seenByUpper.contacts[0].point.y, 1.0f, 0.05f);
+    EXPECT_NEAR(seenByUpper.contacts()[0].point.y, 1.0f, 0.05f);
     // Dropped from 1.5 units above the touching height: the impact speed is about sqrt(2 g h).
     EXPECT_NEAR(seenByUpper.relativeVelocity.y, std::sqrt(2.0f * 9.81f * 1.5f), 0.3f);
 
@@ -371,6 +371,59 @@ TEST_F(ContactEvents, SleepingPairsReportNoStaysUntilWokenButTriggerOverlapsGoOn
     lowBody->WakeUp(); // the lower body alone: the pair is awake again
     Step(3);
     EXPECT_EQ(Count("High", "CollisionStay", "Low"), collisionStays + 3);
+}
+
+// A stay's points are read from the physics when a callback first asks for them. They must be the step's
+// points whatever the callback did first, and a copy must keep them after the callback.
+class StayPointReader : public engine::Component {
+public:
+    void OnCollisionStay2D(const engine::Collision2D& c) override {
+        if (done) {
+            return;
+        }
+        done = true;
+        if (switchOffTheOther) {
+            c.collider->SetEnabled(false); // destroys the contact the points come from
+        }
+        if (keepACopy) {
+            kept = c;
+        } else {
+            read = c.contacts();
+        }
+    }
+    bool switchOffTheOther = false;
+    bool keepACopy = false;
+    bool done = false;
+    std::vector<engine::ContactPoint2D> read;
+    engine::Collision2D kept;
+};
+
+TEST_F(ContactEvents, AStaysPointsAreTheStepsWhenReadLateOrAfterTheCallbackEndedThePair) {
+    struct Case {
+        const char* name;
+        bool switchOffTheOther;
+        bool keepACopy;
+    };
+    for (const Case& k : {Case{"read in the callback", false, false},
+                          Case{"read after switching the ground's collider off", true, false},
+                          Case{"a copy read after the step", false, true},
+                          Case{"a copy made after switching the ground's collider off", true, true}}) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        Ground();
+        auto* reader = Ball("Ball", {0.0f, 0.6f})->AddComponent<StayPointReader>();
+        reader->switchOffTheOther = k.switchOffTheOther;
+        reader->keepACopy = k.keepACopy;
+        Step(20);
+        ASSERT_TRUE(reader->done);
+        const std::vector<engine::ContactPoint2D> points =
+            k.keepACopy ? reader->kept.contacts() : reader->read;
+        ASSERT_EQ(points.size(), 1u);
+        EXPECT_GT(points[0].normal.y, 0.99f) << "pushes the ball up, away from the ground";
+        EXPECT_NEAR(points[0].point.y, 0.0f, 0.05f) << "on the ground's top";
+        EXPECT_TRUE(ErrorLines().empty());
+    }
 }
 
 } // namespace
