@@ -73,6 +73,7 @@ struct InputState {
     bool pointerHeld = false;
     bool pointerDown = false;
     bool pointerUp = false;
+    bool keyEdges = false; // some key went down or up this frame (else every GetKeyDown / GetKeyUp is false)
 };
 
 InputState& InputStatics() {
@@ -117,6 +118,7 @@ bool Apply(InputState& s, const QueuedEvent& e) {
         if (k.held != press) { // a repeated press or a release of a key not held changes nothing
             k.held = press;
             (press ? k.down : k.up) = true;
+            s.keyEdges = true;
         }
         return true;
     }
@@ -152,6 +154,7 @@ void Input::Reset() {
     for (auto& k : s.keys) {
         k = {};
     }
+    s.keyEdges = false;
     s.position = s.delta = glm::vec2(0.0f);
     s.pointerHeld = s.pointerDown = s.pointerUp = false;
 }
@@ -166,8 +169,11 @@ void Input::BeginFrame() {
             Log::Error("Input source '{}' threw: {}", name, e.what());
         }
     }
-    for (auto& k : s.keys) {
-        k.down = k.up = false;
+    if (s.keyEdges) {
+        for (auto& k : s.keys) {
+            k.down = k.up = false;
+        }
+        s.keyEdges = false;
     }
     s.pointerDown = s.pointerUp = false;
     const glm::vec2 start = s.position;
@@ -196,11 +202,18 @@ bool Input::GetKey(std::string_view key) {
     const KeyState* k = Key(key);
     return k != nullptr && k->held;
 }
+// Most frames no key changes: those answer without looking the name up (games ask every frame).
 bool Input::GetKeyDown(std::string_view key) {
+    if (!InputStatics().keyEdges) {
+        return false;
+    }
     const KeyState* k = Key(key);
     return k != nullptr && k->down;
 }
 bool Input::GetKeyUp(std::string_view key) {
+    if (!InputStatics().keyEdges) {
+        return false;
+    }
     const KeyState* k = Key(key);
     return k != nullptr && k->up;
 }
