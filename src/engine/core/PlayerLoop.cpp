@@ -12,7 +12,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeName.h"
 
 #include <array>
 #include <memory>
@@ -91,9 +90,6 @@ void RunSystems(EPlayerLoopPhase phase) {
     }
 }
 
-void LogCallbackException(Component& c, const char* callback, const char* what) {
-    Log::Error("{}.{} on '{}' threw: {}", TypeName(typeid(c)), callback, c.gameObject().name(), what);
-}
 } // namespace
 
 template <class F> void PlayerLoop::Dispatch(std::size_t which, const char* callback, F&& call) {
@@ -109,9 +105,9 @@ template <class F> void PlayerLoop::Dispatch(std::size_t which, const char* call
         try {
             call(*c);
         } catch (const std::exception& e) {
-            LogCallbackException(*c, callback, e.what());
+            ObjectLifecycle::LogThrow(*c, callback, e.what());
         } catch (...) {
-            LogCallbackException(*c, callback, "unknown exception");
+            ObjectLifecycle::LogThrow(*c, callback, "unknown exception");
         }
     }
 }

@@ -301,9 +301,14 @@ void ContactTracker2D::Deliver() {
     inDelivery_ = false;
 }
 
+const ContactTracker2D::Pair* ContactTracker2D::PairOf(const Stay& stay) const {
+    // While no pair has lost a contact since the stay was queued, the pair is still where it was.
+    return stay.pairEdits == pairEdits_ ? &pairs_[stay.index] : Find(stay.key);
+}
+
 void ContactTracker2D::DeliverStay(const Stay& stay) {
     // A pair that an earlier callback ended (or a collider it switched off) gets no late stay.
-    const Pair* pair = stay.pairEdits == pairEdits_ ? &pairs_[stay.index] : Find(stay.key);
+    const Pair* pair = PairOf(stay);
     if (pair == nullptr || pair->touching == 0 || !Usable(*pair->a) || !Usable(*pair->b)) {
         return;
     }
@@ -325,7 +330,7 @@ void ContactTracker2D::GatherStayPoints() {
     stayGathered_ = true;
     stayPoints_.clear();
     const Stay& stay = *currentStay_;
-    if (const Pair* pair = stay.pairEdits == pairEdits_ ? &pairs_[stay.index] : Find(stay.key)) {
+    if (const Pair* pair = PairOf(stay)) {
         GatherPoints(*pair, pair->contacts, stayPoints_);
     }
 }
@@ -343,9 +348,9 @@ void ContactTracker2D::FillStayPoints(const Collision2D& collision) {
 
 void ContactTracker2D::DeliverEvent(const Event& e, const std::vector<ContactPoint2D>& points) {
     if (e.kind != EKind::Exit) {
-        // A pair that an earlier callback ended (or a collider it switched off) gets no late enter or stay.
-        // An enter or stay is queued for a touching pair: while no pair has lost a contact since, it still
-        // touches and needs no look-up.
+        // A pair that an earlier callback ended (or a collider it switched off) gets no late enter.
+        // An enter is queued for a touching pair: while no pair has lost a contact since, it still touches
+        // and needs no look-up.
         if (e.pairEdits != pairEdits_) {
             const Pair* pair = Find(e.key);
             if (pair == nullptr || pair->touching == 0) {

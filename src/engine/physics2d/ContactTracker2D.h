@@ -72,7 +72,7 @@ public:
     std::size_t pairCount() const { return pairs_.size(); }
 
 private:
-    enum class EKind { Enter, Exit }; // stays go apart (Stay)
+    enum class EKind { Enter, Exit }; // stays are queued apart, as Stay
     struct Pair {
         std::uint64_t key = 0;
         Collider2D* a = nullptr; // the collider with the lower serial
@@ -118,6 +118,8 @@ private:
                                       std::vector<ContactPoint2D>& out);
     void DeliverEvent(const Event& e, const std::vector<ContactPoint2D>& points);
     void DeliverStay(const Stay& stay);
+    /// The stay's pair, or nullptr once it has ended.
+    const Pair* PairOf(const Stay& stay) const;
     /// Delivers an enter or an exit to one side (toA: the pair's first collider).
     void Send(const Event& e, const std::vector<ContactPoint2D>& points, bool toA);
     /// The collision as the side receiving it sees it (points not filled in).
